@@ -1,0 +1,43 @@
+// A command line that remembers which of its bytes other people wrote.
+#pragma once
+
+#include "base/tokens.h"
+
+#include <string>
+
+namespace talvo {
+
+enum class Origin : char {
+    User,     ///< written by the user in the line or in a script
+    Argument, ///< the user's too, but substituted for a script word
+    Network,  ///< other people's: data, whatever it looks like
+};
+
+class TCommandText {
+public:
+    TCommandText() = default;
+    TCommandText(std::string_view text, Origin origin) { Append(text, origin); }
+
+    const std::string& Text() const { return text_; }
+    bool Empty() const { return text_.empty(); }
+    Origin OriginAt(std::size_t index) const { return static_cast<Origin>(origins_[index]); }
+
+    /// Whether the user, and nobody else, wrote the "/" and the word that follows it.
+    bool IsCommand() const;
+    bool HoldsNetworkText() const;
+
+    /// `part` must be a view into `Text()`.
+    TCommandText Slice(std::string_view part) const;
+
+    void Append(std::string_view text, Origin origin);
+    void Append(const TCommandText& other);
+    /// Appends the value of a script word.
+    void Substitute(const TCommandText& value);
+    void TrimTrailingBlanks();
+
+private:
+    std::string text_;
+    std::string origins_; ///< one `Origin` for each byte of the text
+};
+
+} // namespace talvo
