@@ -1,7 +1,6 @@
 // Joining, folding and comparing byte strings. Letter case is always that of ASCII.
 #pragma once
 
-#include <concepts>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,9 +15,9 @@ namespace detail {
 template <typename Piece>
 void Append(std::string& text, const Piece& piece) {
     if constexpr (std::is_enum_v<Piece>) {
-        static_assert(std::same_as<std::underlying_type_t<Piece>, char>, "only character codes are text");
+        static_assert(std::is_same_v<std::underlying_type_t<Piece>, char>, "only character codes are text");
         text += static_cast<char>(piece);
-    } else if constexpr (std::integral<Piece> && !std::same_as<Piece, char>) {
+    } else if constexpr (std::is_integral_v<Piece> && !std::is_same_v<Piece, char>) {
         text += std::to_string(piece);
     } else {
         text += piece;

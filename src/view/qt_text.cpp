@@ -25,7 +25,7 @@ bool IsStrayByte(const QString& path, qsizetype index) {
 QString ToQString(std::string_view bytes) {
     const auto text = DecodeText(bytes);
     // Unlike QString's own conversions, this one does not swallow a byte order mark at the front.
-    return {reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())};
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 std::string ToBytes(const QString& text) {
@@ -69,7 +69,8 @@ std::string PathToBytes(const QString& path) {
 
 QFont ToQFont(const FontSetting& setting) {
     QFont font = QGuiApplication::font();
-    font.setFamilies(IsDefaultFontName(setting.Name) ? font.families() : QStringList(ToQString(setting.Name)));
+    font.setFamilies(IsDefaultFontName(setting.Name) ? font.families()
+                                                     : QStringList(ToQString(setting.Name)));
     if (setting.Size > 0)
         font.setPointSize(std::min(setting.Size, LargestFontSize));
     font.setBold(setting.Style.Bold);
