@@ -16,11 +16,11 @@ public:
 
     enum class Opening { Active, Behind, Minimized };
 
-    /// Puts `window` into the frame and gives it a tab.
+    /// Takes over `window`, shows it in a sub-window of its `DefaultSize` and gives it a tab.
     virtual void AddWindow(TFrameWindow& window, Opening opening) = 0;
-    /// Takes `window` and its tab away and retires it.
+    /// Takes `window` and its tab away and retires it. May be called from inside its close event.
     virtual void RemoveWindow(TFrameWindow& window) = 0;
-    /// Lifts `window` out of the frame, or puts it back where it was.
+    /// Makes `window` a window of its own above the frame, or puts it back where it was.
     virtual void SetKeepOnTop(TFrameWindow& window, bool onTop) = 0;
 
     /// The window of the selected tab; null when there is no tab.
