@@ -58,7 +58,7 @@ private:
     QAction* AddAttributeItem(const char* name, Qt::Key key, AttributeCode code);
     QAction* MenuItemFor(const QKeyEvent& event) const;
     void EnterLines();
-    void Recall(const std::optional<std::string>& entry);
+    void Recall(const std::optional<std::string>& entry, QKeyEvent* event);
     void UpdateHeight();
 
     TInputHistory history_;

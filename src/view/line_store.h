@@ -33,7 +33,7 @@ public:
     std::string PlainText(int from, int to) const;
 
 private:
-    std::size_t PieceLength(std::string_view text, int available, bool bold);
+    std::size_t PieceLength(std::string_view text, std::size_t limit, int available, bool bold);
 
     std::deque<std::string> lines_;
     TCharWidths widths_;

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace talvo {
@@ -56,14 +57,19 @@ private:
     struct Selection {
         int Anchor;
         int End;
+
+        int From() const { return std::min(Anchor, End); }
+        int To() const { return std::max(Anchor, End); }
     };
 
+    int WrapWidth() const;
     void Refill(const StringList& texts);
     void ScheduleRefresh();
     void ScrollTo(int position);
     int ScrollPos() const;
     int LastScrollPos() const;
     int LineAt(int y) const;
+    QRect AreaOf(int from, int to) const;
     void SelectStart(int y);
     void SelectExtend(int y);
     void SelectEnd();
