@@ -33,6 +33,8 @@ TInputLine::TInputLine(InputMenu menu, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setBackgroundRole(QPalette::Base); // shows above and below the viewport
+    setAutoFillBackground(true);
     document()->setDocumentMargin(TextMargin);
     BuildMenu(menu);
     UpdateHeight();
