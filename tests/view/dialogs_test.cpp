@@ -1,5 +1,6 @@
 #include "view/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -12,7 +13,8 @@ namespace {
 /// Types into the next dialog, then presses `last`.
 void TypeNext(const QString& text, Qt::Key last) {
     QTimer::singleShot(0, [=] {
-        auto* focused = QApplication::activeModalWidget()->focusWidget();
+        auto* dialog = QApplication::activeModalWidget();
+        auto* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
         QTest::keyClicks(focused, text);
         QTest::keyClick(focused, last);
     });

@@ -7,7 +7,8 @@ namespace talvo {
 namespace {
 
 TEST(QtTextTest, EveryPathSurvivesTheRoundTrip) {
-    for (const std::string path : {"", "/tmp/é日", "caf\xe9/\x81\xff", "💀\x80", "\xed\xb2\x80", "\xef\xbb\xbfx"})
+    for (const std::string path :
+         {"", "/tmp/é日", "caf\xe9/\x81\xff", "💀\x80", "\xed\xb2\x80", "\xef\xbb\xbfx"})
         EXPECT_EQ(PathToBytes(PathToQString(path)), path);
     EXPECT_EQ(PathToQString("/tmp/é日"), "/tmp/é日");
 }
@@ -15,8 +16,11 @@ TEST(QtTextTest, EveryPathSurvivesTheRoundTrip) {
 TEST(QtTextTest, FontSettingsAreReadLeniently) {
     const FontSetting current{"Current", 12, {.Italic = true}};
     const std::pair<std::string, std::string> cases[] = {
-        {"", "Current,12,0100"},           {"Arial,10", "Arial,10,0000"},      {"Arial,10,101", "Arial,10,0000"},
-        {"Arial,10,1001", "Arial,10,1001"}, {"Arial,big,0010", "Arial,12,0010"},
+        {"", "Current,12,0100"},
+        {"Arial,10", "Arial,10,0000"},
+        {"Arial,10,101", "Arial,10,0000"},
+        {"Arial,10,1001", "Arial,10,1001"},
+        {"Arial,big,0010", "Arial,12,0010"},
     };
     for (const auto& [text, read] : cases)
         EXPECT_EQ(FontSettingToText(TextToFontSetting(text, current)), read);
