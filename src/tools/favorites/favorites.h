@@ -26,6 +26,7 @@ public:
 
     /// Shows that profile's list instead, together with whatever was added while no profile was in use.
     TStatus Load(const std::string& profileName);
+    bool HasProfile() const { return profile_.has_value(); }
     /// The profile is no longer in use. Its list stays on show.
     void Release() { inUse_ = false; }
 
