@@ -71,7 +71,8 @@ void TChannelsFolderWindow::UnregisterServer(const TSession* session) {
 void TChannelsFolderWindow::SaveOrReport() {
     // Later, so that no dialog holds up a window that is just opening or closing.
     if (const auto saved = favorites_.Save(); !saved)
-        QTimer::singleShot(0, this, [this, saved] { ShowMessage(parentWidget(), MessageKind::Error, saved.Error); });
+        QTimer::singleShot(0, this,
+                           [this, saved] { ShowMessage(parentWidget(), MessageKind::Error, saved.Error); });
 }
 
 void TChannelsFolderWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -37,8 +37,9 @@ void TIdentServer::IdentServerSocketAccept(TClientSocket* connection) {
 
     const auto peer = connection->Remote().Address;
     connection->SetReadSize(LongestText);
-    connect(connection, &TClientSocket::Read, this,
-            [this, connection, peer](std::string_view text) { IdentServerSocketRead(connection, peer, text); });
+    connect(connection, &TClientSocket::Read, this, [this, connection, peer](std::string_view text) {
+        IdentServerSocketRead(connection, peer, text);
+    });
     connect(connection, &TClientSocket::Disconnected, this, [this, connection] { Disconnect(connection); });
     emit Logged(Concat(LineKind::NoteRed, "Connection: ", peer));
 }

@@ -32,7 +32,8 @@ TIdentServerForm::TIdentServerForm(QWidget* parent)
 
     auto* grid = new QGridLayout(Body());
     int column = 0;
-    for (const auto& [label, edit] : {std::pair{"Ident", identEdit_}, {"System", systemEdit_}, {"Port", portEdit_}}) {
+    for (const auto& [label, edit] :
+         {std::pair{"Ident", identEdit_}, {"System", systemEdit_}, {"Port", portEdit_}}) {
         grid->addWidget(new QLabel(label), 0, column);
         grid->addWidget(edit, 1, column++);
     }
@@ -40,7 +41,8 @@ TIdentServerForm::TIdentServerForm(QWidget* parent)
     grid->addWidget(log, 2, 0, 1, -1);
 
     connect(&server_, &TIdentServer::Logged, log, &TTextScroller::AddLine);
-    connect(activeChkBox_, &QCheckBox::toggled, this, [this](bool active) { active ? StartServer() : StopServer(); });
+    connect(activeChkBox_, &QCheckBox::toggled, this,
+            [this](bool active) { active ? StartServer() : StopServer(); });
     activeChkBox_->setChecked(ini_.ReadWordBool(Section, "enabled"));
 }
 
@@ -52,7 +54,8 @@ TStatus TIdentServerForm::SaveSettings() {
     return ini_.Save();
 }
 
-QLineEdit* TIdentServerForm::LoadEdit(const char* name, std::string_view key, std::string_view fallback) const {
+QLineEdit* TIdentServerForm::LoadEdit(const char* name, std::string_view key,
+                                      std::string_view fallback) const {
     auto* edit = Named<QLineEdit>(name, ToQString(ini_.ReadString(Section, key, fallback)));
     edit->setMaxLength(LongestValue);
     return edit;

@@ -146,7 +146,8 @@ QWidget* TIrcMediaPlayer::BuildButtonBar() {
 }
 
 QWidget* TIrcMediaPlayer::BuildVolumeControl() {
-    const SliderLook look{.TrackWidth = 3, .ThumbHeight = 9, .TrackColor = Qt::black, .ThumbColor = Qt::black};
+    const SliderLook look{
+        .TrackWidth = 3, .ThumbHeight = 9, .TrackColor = Qt::black, .ThumbColor = Qt::black};
     volumeControl_ = Named<TSlider>("VolumeControl", look);
     volumeControl_->setFixedSize(20, 95);
     volumeControl_->setToolTip("Volume");

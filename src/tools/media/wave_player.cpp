@@ -6,7 +6,8 @@ namespace talvo {
 
 TWavePlayer::TWavePlayer(std::unique_ptr<TMediaPlayer> player) : player_(std::move(player)) {
     QObject::connect(player_.get(), &TMediaPlayer::Finished, player_.get(), &TMediaPlayer::Close);
-    QObject::connect(player_.get(), &TMediaPlayer::Failed, [this](const std::string& error) { Report(error); });
+    QObject::connect(player_.get(), &TMediaPlayer::Failed,
+                     [this](const std::string& error) { Report(error); });
 }
 
 TWavePlayer::~TWavePlayer() = default;
