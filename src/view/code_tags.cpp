@@ -51,8 +51,9 @@ void DrawCodeTags(QPlainTextEdit& editor) {
         for (int i = 0; i < text.size(); ++i) {
             if (text[i].unicode() >= ControlCodeCount || text[i] == '\t')
                 continue;
-            // The first column stays free for the caret.
-            const auto cell = CellOf(editor, block, i).adjusted(1, 0, 0, 0);
+            auto cell = CellOf(editor, block, i);
+            if (editor.textCursor().position() == block.position() + i)
+                cell.setLeft(cell.left() + editor.cursorWidth());
             painter.fillRect(cell, colours::Maroon);
             painter.drawText(cell, Qt::AlignCenter, LetterOf(AttributeCode{text[i].toLatin1()}));
         }
