@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dcc/transfer.h"
+#include "platform/status.h"
 
 namespace talvo {
 

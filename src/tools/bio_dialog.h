@@ -8,7 +8,7 @@
 
 class QComboBox;
 class QPlainTextEdit;
-class QToolButton;
+class QLabel;
 
 namespace talvo {
 
@@ -23,9 +23,13 @@ public:
     /// Shows the card at `path`, if there is one. A viewer takes an empty path for the first of its list.
     void OpenCard(const std::string& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* MakePhotoPanel();
     void ListBioFiles();
+    void FileListComboChange();
     void LoadCard(const std::string& path);
     void SetPhoto(const QImage& photo);
     void PhotoClick();
@@ -33,7 +37,7 @@ private:
 
     Mode mode_;
     QImage photo_;
-    QToolButton* photoButton_ = nullptr;
+    QLabel* photoLabel_ = nullptr;
     QPlainTextEdit* bioMemo_;
     QComboBox* fileListCombo_;
 };

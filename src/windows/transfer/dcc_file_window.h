@@ -44,18 +44,17 @@ private:
     QWidget* MakeFileMovePanel();
     QWidget* MakeSendtoPanel();
     void SetFileAreaOnly(bool only);
-    void SetRecipient(std::string_view nick);
-    void ShowHistory(std::string_view recipient);
+    void ShowRecipients(const std::string& current);
     void AddSelectedFile();
     void RemoveBtnClick();
     void ClearBtnClick();
     void SendBtnClick();
-    void ShowQueue();
+    void ShowTotal();
     void UpdateButtons();
 
     TIniFile utilityIni_;
     StringList history_;    ///< of recipients, newest first
-    std::string recipient_; ///< the bytes behind the text that `targetName_` was given
+    StringList recipients_; ///< the bytes behind the items of `targetName_`
     StringList queue_;
     TFileArea* fileArea_;
     QWidget* fileMovePanel_ = nullptr;
