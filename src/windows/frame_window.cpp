@@ -7,6 +7,8 @@
 namespace talvo {
 
 TFrameWindow::TFrameWindow() {
+    // A click on any part that takes no focus itself leads to the input line.
+    setFocusPolicy(Qt::ClickFocus);
     captionTimer_.setSingleShot(true);
     connect(&captionTimer_, &QTimer::timeout, this, &TFrameWindow::UpdateCaption);
 }
