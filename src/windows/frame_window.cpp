@@ -1,24 +1,45 @@
 #include "windows/frame_window.h"
 
+#include "base/tokens.h"
+#include "settings/settings.h"
+#include "view/input_line.h"
 #include "view/qt_text.h"
+#include "view/text_scroller.h"
 
 #include <QCloseEvent>
 
 namespace talvo {
 
-TFrameWindow::TFrameWindow() {
+namespace {
+
+constexpr int UsualEditHeightAdj = 4;
+
+} // namespace
+
+TFrameWindow::TFrameWindow(InputMenu inputMenu)
+    : textScroller_(new TTextScroller(this)), cmdLineEdit_(new TInputLine(inputMenu, this)) {
     // A click on any part that takes no focus itself leads to the input line.
     setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(cmdLineEdit_);
+    connect(cmdLineEdit_, &TInputLine::PageUpPressed, textScroller_, &TTextScroller::PageUp);
+    connect(cmdLineEdit_, &TInputLine::PageDownPressed, textScroller_, &TTextScroller::PageDown);
+
     captionTimer_.setSingleShot(true);
     connect(&captionTimer_, &QTimer::timeout, this, &TFrameWindow::UpdateCaption);
 }
 
 void TFrameWindow::SetActive(bool active) {
     active_ = active;
-    if (!active || Shell().isMinimized())
-        return;
-    setFocus();
-    SetActivity(false);
+    if (active && !Shell().isMinimized())
+        LookAt();
+}
+
+void TFrameWindow::ApplyTextOptions(const TSettings& settings, const QFont& font) {
+    textScroller_->SetShowIcons(settings.EnhancedEvents);
+    textScroller_->SetAutoWrap(settings.AutoWrap);
+    textScroller_->SetFont(font);
+    cmdLineEdit_->setFont(font);
+    cmdLineEdit_->AdjustEditHeight(TextToNumber(settings.EditHeightAdj, UsualEditHeightAdj));
 }
 
 QWidget& TFrameWindow::Shell() {
@@ -45,8 +66,11 @@ void TFrameWindow::closeEvent(QCloseEvent* event) {
 
 void TFrameWindow::showEvent(QShowEvent*) {
     // A window that was activated while minimised is only looked at now.
-    if (!active_)
-        return;
+    if (active_)
+        LookAt();
+}
+
+void TFrameWindow::LookAt() {
     setFocus();
     SetActivity(false);
 }

@@ -1,4 +1,4 @@
-// What server and conversation windows have in common: a tab, menus for the frame, and a way to close.
+// What server and conversation windows have in common: text, an input line, a tab and a way to close.
 #pragma once
 
 #include <QTimer>
@@ -10,7 +10,11 @@ class QMenu;
 
 namespace talvo {
 
+class TInputLine;
 class TServerWindow;
+class TTextScroller;
+enum class InputMenu;
+struct TSettings;
 
 /// Sets its own title and icon, and passes the focus on to its input line.
 class TFrameWindow : public QWidget {
@@ -44,7 +48,15 @@ signals:
     void TabChanged();
 
 protected:
-    TFrameWindow();
+    /// Around and between the parts of a window, in pixels.
+    static constexpr int Margin = 3;
+
+    /// Makes the text view and the input line, for the derived class to lay out.
+    explicit TFrameWindow(InputMenu inputMenu);
+
+    TTextScroller& TextScroller() const { return *textScroller_; }
+    TInputLine& CmdLineEdit() const { return *cmdLineEdit_; }
+    void ApplyTextOptions(const TSettings& settings, const QFont& font);
 
     /// What has the title bar: the sub-window around this one, or this one while it floats.
     QWidget& Shell();
@@ -64,8 +76,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void LookAt();
     void SetActivity(bool hasActivity);
 
+    TTextScroller* textScroller_;
+    TInputLine* cmdLineEdit_;
     std::string tabText_;
     QTimer captionTimer_;
     bool active_ = false;

@@ -92,6 +92,7 @@ TChannelModeDialog::TChannelModeDialog(std::string_view channel, const TChannelM
     auto* buttons = MakeButtonRow(this);
     buttons->addWidget(MakeButton("HelpBtn", "&Help", {}));
     layout->addLayout(buttons);
+    findChild<QPushButton*>("OkBtn")->setObjectName("OKBtn");
 }
 
 QCheckBox* TChannelModeDialog::MakeFlagBox(const char* name, const QString& caption, bool& flag) {

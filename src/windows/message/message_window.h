@@ -9,8 +9,6 @@ class QSplitter;
 namespace talvo {
 
 class TChannelPane;
-class TInputLine;
-class TTextScroller;
 class TUserPopups;
 enum class OpenedBy;
 
@@ -35,33 +33,28 @@ public:
 private:
     void BuildLayout();
     QMenu* BuildTextPaneMenu();
-    void BuildChannelOptions(QMenu* menu);
-    void BuildChannelMenu();
     void FollowConversation();
     void FollowInput();
-    void AcceptFileDrops();
 
     void AddLine(std::string_view line, LineRole role);
     void UpdateCaption() override;
     void ApplyDisplayOptions();
-    void SetPaneFont(const QFont& font);
     UserList SelectedUsers() const;
 
     void ToggleKeepOnTop();
     void ChooseFont();
     void SaveDefaultSize();
     void MoveChannelPane();
+    void EditNotes();
 
     TServerWindow& server_;
     TConversation& conversation_;
     QSplitter* splitter_;
-    TTextScroller* textScroller_;
-    TInputLine* cmdLineEdit_;
     TChannelPane* channelPane_ = nullptr; ///< of a channel only
     TUserPopups* userPopups_ = nullptr;   ///< a DCC chat has none
-    QMenu* channelMenu_ = nullptr;
+    QMenu* channelMenu_;
     QAction* keepOnTopItem_ = nullptr;
-    bool hasOwnFont_ = false;
+    std::optional<QFont> ownFont_; ///< chosen for this window alone
 };
 
 } // namespace talvo

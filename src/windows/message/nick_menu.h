@@ -20,7 +20,7 @@ public:
     void ShowSelection(const UserList& users);
     void ShowControl(bool shown) { controlMenu_->menuAction()->setVisible(shown); }
 
-    void QueryFirstSelected();
+    void QueryFirstSelected() { queryItem_->trigger(); }
 
 private:
     /// Gets the users who are selected at the moment of the click.
@@ -35,6 +35,7 @@ private:
     TServerWindow& server_;
     TChannelPane& pane_;
     QMenu* controlMenu_ = nullptr;
+    QAction* queryItem_ = nullptr;
     QAction* kickItem_ = nullptr;
     QAction* kickBanItem_ = nullptr;
     QAction* opItem_ = nullptr;

@@ -20,8 +20,10 @@ TTopicInputDialogBox::TTopicInputDialogBox(std::string_view channel, std::string
     layout->addWidget(MakeLabel("TopicLabel", "New Channel Topic"));
     layout->addWidget(topicEdit_);
     auto* buttons = MakeButtonRow(this);
-    buttons->addWidget(MakeButton("HelpBtn", "&Help", {}));
+    buttons->addWidget(MakeButton("BitBtn3", "&Help", {}));
     layout->addLayout(buttons);
+    findChild<QPushButton*>("OkBtn")->setObjectName("BitBtn1");
+    findChild<QPushButton*>("CancelBtn")->setObjectName("BitBtn2");
     topicEdit_->setFocus();
 }
 

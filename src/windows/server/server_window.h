@@ -15,10 +15,9 @@ namespace talvo {
 class TChannelListPane;
 class TCommandBar;
 class TDcc;
-class TInputLine;
 class TInterpreter;
+class TOptionsDialog;
 class TPlacement;
-class TTextScroller;
 class TTransferWindows;
 
 /// What concerns the frame's tools (sounds, addresses in messages, favourites, hiding the tabs) is left to
@@ -45,17 +44,17 @@ public:
 
     void ShowOptions();
     void EditAutoExec();
-    /// Lets the user choose files and who gets them, proposing `nick`.
-    void ShowDCCSender(std::string_view nick = {});
+    void ShowDCCSender();
 
 private:
     void BuildLayout();
     void BuildControlMenu();
     void FollowSession();
-    void FollowInput();
+    void HandleInput(const std::string& line);
     void ApplyOptions();
     void UpdateCaption() override;
     void ZoomChannelList(bool zoomed);
+    void OpenConversation(TConversation* conversation, OpenedBy opener);
     void SetAway();
 
     TSharedParts shared_;
@@ -64,13 +63,12 @@ private:
     std::unique_ptr<TTransferWindows> transferWindows_;
     std::unique_ptr<TDcc> dcc_;
     std::unique_ptr<TInterpreter> interpreter_;
-    TCommandBar* commandBar_;
     QSplitter* splitter_;
     QWidget* messagePanel_;
-    TTextScroller* textScroller_;
     TChannelListPane* channelListPane_;
-    TInputLine* cmdLineEdit_;
+    TCommandBar* commandBar_;
     TPlacement* placement_ = nullptr;
+    TOptionsDialog* optionsDialog_ = nullptr; ///< made when it is first needed
     QList<QMenu*> mergedMenus_;
 };
 

@@ -27,7 +27,9 @@ TUserModeDialog::TUserModeDialog(const TUserModes& modes, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(group);
-    layout->addLayout(MakeButtonRow(this, "OK", [] { ShowHelp(HelpContext::UserModes); }));
+    auto* buttons = MakeButtonRow(this);
+    buttons->addWidget(MakeButton("HelpBtn", "&Help", [] { ShowHelp(HelpContext::UserModes); }));
+    layout->addLayout(buttons);
     findChild<QPushButton*>("OkBtn")->setFocus();
 }
 
