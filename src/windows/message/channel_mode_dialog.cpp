@@ -121,7 +121,8 @@ QLayout* TChannelModeDialog::BuildFlagBoxes() {
 
 QLayout* TChannelModeDialog::BuildKeyRow() {
     auto* keyed = MakeFlagBox("Keyed", "Channel is keyed (+k)", modes_.Keyed);
-    return MakeOptionRow(keyed, {MakeLabel("KeyLabel", "Key:"), MakeTextEdit("ChannelKey", modes_.ChannelKey)});
+    return MakeOptionRow(keyed,
+                         {MakeLabel("KeyLabel", "Key:"), MakeTextEdit("ChannelKey", modes_.ChannelKey)});
 }
 
 QLayout* TChannelModeDialog::BuildLimitRow() {

@@ -52,20 +52,23 @@ TWindowHost::Opening OpeningOf(const TConversation& conversation, OpenedBy opene
 
 TMessageWindow::TMessageWindow(TServerWindow& server, TConversation& conversation, OpenedBy opener)
     : TFrameWindow(InputMenu::Conversation), server_(server), conversation_(conversation),
-      splitter_(new QSplitter), channelMenu_(MakeChannelMenu(conversation, this, [this] { ToggleKeepOnTop(); })) {
+      splitter_(new QSplitter),
+      channelMenu_(MakeChannelMenu(conversation, this, [this] { ToggleKeepOnTop(); })) {
     setObjectName("MessageWindow");
     setWindowIcon(LoadIcon(LookOf(conversation.Kind()).Picture));
     if (conversation.IsChannel())
         channelPane_ = new TChannelPane(server, conversation);
     else
-        AcceptFileDrops(*TextScroller().viewport(), conversation, [this](QPoint) { return conversation_.TargetName(); });
+        AcceptFileDrops(*TextScroller().viewport(), conversation,
+                        [this](QPoint) { return conversation_.TargetName(); });
     BuildLayout();
 
     QMenu* textPaneMenu = BuildTextPaneMenu();
     if (conversation.Kind() != MessageWindowKind::DccChat)
-        userPopups_ = new TUserPopups(channelPane_ ? *channelPane_->Menu() : *textPaneMenu, [this](const auto& commands) {
-            server_.Interpreter().RunPopup(conversation_, commands, SelectedUsers());
-        });
+        userPopups_ = new TUserPopups(
+            channelPane_ ? *channelPane_->Menu() : *textPaneMenu, [this](const auto& commands) {
+                server_.Interpreter().RunPopup(conversation_, commands, SelectedUsers());
+            });
     BuildUserPopups();
 
     FollowConversation();
@@ -110,8 +113,9 @@ QMenu* TMessageWindow::BuildTextPaneMenu() {
     auto* menu = Named<QMenu>("TextPanePopupMenu", this);
     keepOnTopItem_ = AddCheckItem(menu, "KeeponTop1", "Keep on Top", [this](bool) { ToggleKeepOnTop(); });
     keepOnTopItem_->setStatusTip("Makes the channel/chat window stay on top of all the other windows");
-    AddMenuItem(menu, "SetFont1", "Set Font...", [this] { ChooseFont(); })
-        ->setStatusTip("Set the font for the current channel");
+    AddMenuItem(menu, "SetFont1", "Set Font...", [this] {
+        ChooseFont();
+    })->setStatusTip("Set the font for the current channel");
     AddMenuItem(menu, "SavesAsDefSize", "Saves as Default Window Size", [this] { SaveDefaultSize(); });
     auto* multiLine = AddCheckItem(menu, "MultiLineInputEditor1", "MutiLine Input Editor",
                                    [this](bool on) { CmdLineEdit().SetMultiLine(on); });
@@ -134,7 +138,8 @@ void TMessageWindow::FollowConversation() {
     connect(&conversation_, &TConversation::CaptionChanged, this, &TMessageWindow::ScheduleCaption);
     connect(&conversation_, &TConversation::BanListReceived, this,
             [this](const StringList& entries) { ShowBanList(conversation_, entries, this); });
-    connect(&conversation_, &TConversation::Closed, this, [this] { server_.Shared().Host.RemoveWindow(*this); });
+    connect(&conversation_, &TConversation::Closed, this,
+            [this] { server_.Shared().Host.RemoveWindow(*this); });
     connect(&conversation_.Session(), &TSession::OptionsApplied, this, &TMessageWindow::ApplyDisplayOptions);
 }
 
@@ -205,7 +210,8 @@ void TMessageWindow::EditNotes() {
     // The desktop opens only a file that exists.
     OpenRegularFile(path, O_WRONLY | O_CREAT);
     if (const TStatus opened = OpenWithDesktop(path); !opened)
-        conversation_.Session().AddLine(Concat("Unable to load ", DesktopOpener, " ", path, " Error: ", opened.Error));
+        conversation_.Session().AddLine(
+            Concat("Unable to load ", DesktopOpener, " ", path, " Error: ", opened.Error));
 }
 
 } // namespace talvo

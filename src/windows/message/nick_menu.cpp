@@ -78,7 +78,8 @@ void TNickMenu::ShowSelection(const UserList& users) {
 }
 
 QAction* TNickMenu::AddUserItem(QMenu* menu, const char* name, const QString& caption, UserAction action) {
-    return AddMenuItem(menu, name, caption, [this, action] { action(pane_.Channel(), pane_.SelectedUsers()); });
+    return AddMenuItem(menu, name, caption,
+                       [this, action] { action(pane_.Channel(), pane_.SelectedUsers()); });
 }
 
 void TNickMenu::BuildControlMenu() {
@@ -107,7 +108,9 @@ void TNickMenu::BuildUserMenu() {
         return TAddUserDialog(server_.Shared().Library.Events, mask, &pane_).exec() == QDialog::Accepted;
     };
     AddUserItem(menu, "Addtouserlist1", "Add to User List...",
-                [propose](TConversation& channel, const UserList& users) { AddToUserLevel(channel, users, propose); });
+                [propose](TConversation& channel, const UserList& users) {
+                    AddToUserLevel(channel, users, propose);
+                });
     menu->addSeparator();
     AddUserItem(menu, "LookupUserIP", "Lookup User IP", LookupUserIP);
 }
@@ -121,7 +124,8 @@ void TNickMenu::BuildDccMenu() {
             nick = users.front().Nick;
         SendFiles(fileWindow, channel.Session(), nick);
     });
-    AddMenuItem(menu, "DragDropSender1", "&Drag && Drop Sender...", [&fileWindow] { fileWindow.ShowFileArea(); });
+    AddMenuItem(menu, "DragDropSender1", "&Drag && Drop Sender...",
+                [&fileWindow] { fileWindow.ShowFileArea(); });
     AddUserItem(menu, "Chat1", "&Chat...", ForFirstNick("/DCC CHAT "));
 }
 

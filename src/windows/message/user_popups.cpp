@@ -21,7 +21,8 @@ QObject* TUserPopups::Add(QMenu& menu, const TPopupItem& item) {
     // The user wrote the caption, so an "&" in it marks an access key.
     const auto caption = ToQString(item.Caption);
     if (!item.Commands.empty())
-        return AddMenuItem(&menu, name.c_str(), caption, [this, commands = item.Commands] { run_(commands); });
+        return AddMenuItem(&menu, name.c_str(), caption,
+                           [this, commands = item.Commands] { run_(commands); });
 
     auto* subMenu = AddSubMenu(&menu, name.c_str(), caption);
     for (const auto& subItem : item.Items)

@@ -9,8 +9,9 @@
 namespace talvo {
 
 TChannelListDialog::TChannelListDialog(QWidget* parent)
-    : QDialog(parent), channelMask_(Named<QLineEdit>("ChannelMask")), topicMask_(Named<QLineEdit>("TopicMask")),
-      minEdit_(Named<QLineEdit>("MinEdit")), maxEdit_(Named<QLineEdit>("MaxEdit")) {
+    : QDialog(parent), channelMask_(Named<QLineEdit>("ChannelMask")),
+      topicMask_(Named<QLineEdit>("TopicMask")), minEdit_(Named<QLineEdit>("MinEdit")),
+      maxEdit_(Named<QLineEdit>("MaxEdit")) {
     setObjectName("ChannelListDialog");
     setWindowTitle("Filter Channel List");
 
@@ -32,7 +33,8 @@ TChannelListDialog::TChannelListDialog(QWidget* parent)
 
 TChannelFilter TChannelListDialog::Filter() const {
     return {ToBytes(channelMask_->text()), ToBytes(topicMask_->text()),
-            TChannelFilter::Bound(ToBytes(minEdit_->text())), TChannelFilter::Bound(ToBytes(maxEdit_->text()))};
+            TChannelFilter::Bound(ToBytes(minEdit_->text())),
+            TChannelFilter::Bound(ToBytes(maxEdit_->text()))};
 }
 
 } // namespace talvo

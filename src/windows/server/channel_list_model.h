@@ -30,7 +30,8 @@ public:
     TChannelListDelegate(const TChannelList& channels, QObject* parent)
         : QStyledItemDelegate(parent), channels_(channels) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     const TChannelList& channels_;

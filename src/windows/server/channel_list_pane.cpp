@@ -65,12 +65,14 @@ void TChannelListPane::BuildMenu() {
     AddMenuItem(menu, "ChannelListFilter1", "Channel List Filter...", [this] { Filter(); });
     AddMenuItem(menu, "ReloadChannelList1", "Reload Channel List", [this] { Reload(); });
     auto* join = AddMenuItem(menu, "JoinChannel", "Join Channel", [this] { JoinSelected(); });
-    AddMenuItem(menu, "Listpeopleonchannel1", "List people on channel", [this] { ExecuteOnSelected("/WHO "); });
+    AddMenuItem(menu, "Listpeopleonchannel1", "List people on channel",
+                [this] { ExecuteOnSelected("/WHO "); });
     AddMenuItem(menu, "Reportchannelmode1", "Report channel mode", [this] { ExecuteOnSelected("/MODE "); });
     AttachPopupMenu(channelList_, menu);
 
     join->setEnabled(false);
-    connect(this, &TChannelListPane::SelectionChanged, join, [this, join] { join->setEnabled(HasSelection()); });
+    connect(this, &TChannelListPane::SelectionChanged, join,
+            [this, join] { join->setEnabled(HasSelection()); });
 }
 
 void TChannelListPane::UpdateProgress() {

@@ -11,8 +11,10 @@
 namespace talvo {
 
 TCommandBar::TCommandBar(TSession& session, TChannelListPane& channels, const StringList& servers)
-    : session_(session), channels_(channels), connectBtn_(MakeButton("ConnectBtn", "Connect", [this] { Connect(); })),
-      disconnectBtn_(MakeButton("DisconnectBtn", "Disconnect", [this] { session_.Connection().Disconnect(); })),
+    : session_(session), channels_(channels),
+      connectBtn_(MakeButton("ConnectBtn", "Connect", [this] { Connect(); })),
+      disconnectBtn_(
+          MakeButton("DisconnectBtn", "Disconnect", [this] { session_.Connection().Disconnect(); })),
       listBtn_(MakeButton("ListBtn", "Channels", [this] { channels_.Reload(); })),
       joinBtn_(MakeButton("JoinBtn", "Join", [this] { channels_.JoinSelected(); })),
       modeBtn_(MakeButton("ModeBtn", "Mode", [this] { EditUserModes(session_, this); })),

@@ -31,7 +31,8 @@ constexpr TRequestItem RequestItems[] = {
 QList<QMenu*> MakeServerMenus(TSession& session, QWidget* owner) {
     auto* server = Named<QMenu>("ServerCommands1", "&Server", owner);
     for (const auto& item : RequestItems)
-        AddMenuItem(server, item.Name, item.Caption, [&session, &item] { session.InterpretCommand(item.Command); });
+        AddMenuItem(server, item.Name, item.Caption,
+                    [&session, &item] { session.InterpretCommand(item.Command); });
 
     auto* channel = Named<QMenu>("ChannelCommands1", "&Channel", owner);
     AddMenuItem(channel, "ListChannels1", "&List Channels", {});

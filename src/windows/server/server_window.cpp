@@ -34,7 +34,8 @@ constexpr int SizerWidth = 3;
 TServerWindow::TServerWindow(const TSharedParts& shared, const std::string& profileName,
                              const TIdentity& identity, const StringList& servers)
     : TFrameWindow(InputMenu::Server), shared_(shared), questions_(shared.Host),
-      session_(profileName, identity, questions_), transferWindows_(std::make_unique<TTransferWindows>(*this)),
+      session_(profileName, identity, questions_),
+      transferWindows_(std::make_unique<TTransferWindows>(*this)),
       dcc_(std::make_unique<TDcc>(session_, *transferWindows_)),
       interpreter_(std::make_unique<TInterpreter>(session_, *dcc_, shared.Library, shared.Workspace)),
       splitter_(Named<QSplitter>("SizerPanel")), messagePanel_(Named<QWidget>("ServerMessagePanel")),
@@ -128,8 +129,9 @@ void TServerWindow::BuildControlMenu() {
     AddMenuItem(away, "SetBack1", "Cancel Away", [this] { session_.InterpretCommand("/AWAY"); });
     AddMenuItem(menu, "DCCSender1", "DCC File Sender...", [this] { ShowDCCSender(); });
     menu->addSeparator();
-    AddCheckItem(menu, "ShowCommandBar1", "Show Command Bar", [this](bool on) { commandBar_->setVisible(on); })
-        ->setChecked(true);
+    AddCheckItem(menu, "ShowCommandBar1", "Show Command Bar", [this](bool on) {
+        commandBar_->setVisible(on);
+    })->setChecked(true);
     auto* disableCtcp =
         AddCheckItem(menu, "DisableCTCP", "Disable CTCP", [this](bool on) { session_.SetCtcpDisabled(on); });
     menu->addSeparator();
@@ -176,7 +178,8 @@ void TServerWindow::UpdateCaption() {
 void TServerWindow::ZoomChannelList(bool zoomed) {
     messagePanel_->setVisible(!zoomed);
     if (!zoomed)
-        splitter_->setSizes({splitter_->width() - SizerWidth - UnzoomedChannelListWidth, UnzoomedChannelListWidth});
+        splitter_->setSizes(
+            {splitter_->width() - SizerWidth - UnzoomedChannelListWidth, UnzoomedChannelListWidth});
 }
 
 void TServerWindow::OpenConversation(TConversation* conversation, OpenedBy opener) {
