@@ -3,6 +3,7 @@
 #include "frame/client_area.h"
 #include "frame/window_tabs.h"
 #include "platform/retire.h"
+#include "view/controls.h"
 #include "view/qt_text.h"
 #include "windows/message/message_window.h"
 
@@ -100,37 +101,30 @@ void TWindowRegistry::Tile() {
     area_.tileSubWindows();
 }
 
-void TWindowRegistry::GiveTabWhileShown(QWidget& form) {
+void TWindowRegistry::AddToolTab(QWidget& form) {
+    tabs_.AddWindowTab(form, ToBytes(form.windowTitle()));
     form.installEventFilter(this);
+}
+
+void TWindowRegistry::RemoveToolTab(QWidget& form) {
+    form.removeEventFilter(this);
+    tabs_.RemoveWindowTab(form);
+    FollowClientArea();
 }
 
 void TWindowRegistry::BringToFront(QWidget* form) {
     if (form->isWindow()) {
-        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        form->show();
-        form->raise();
+        ShowInFront(*form);
     } else {
         area_.Activate(*static_cast<TFrameWindow*>(form));
+        frame_.activateWindow();
     }
-    form->activateWindow();
     SetActiveForm(form);
 }
 
 bool TWindowRegistry::eventFilter(QObject* watched, QEvent* event) {
-    auto* form = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::WindowActivate)
-        SetActiveForm(form == &frame_ ? area_.ActiveMdiChild() : form);
-
-    // Spontaneous ones come from minimising and restoring.
-    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (!shownOrHidden || event->spontaneous() || form == &frame_ || qobject_cast<TFrameWindow*>(form))
-        return false;
-    if (event->type() == QEvent::Show) {
-        tabs_.AddWindowTab(*form, ToBytes(form->windowTitle()));
-    } else {
-        tabs_.RemoveWindowTab(*form);
-        FollowClientArea();
-    }
+        SetActiveForm(watched == &frame_ ? area_.ActiveMdiChild() : static_cast<QWidget*>(watched));
     return false;
 }
 

@@ -28,8 +28,10 @@ public:
     QWidget* SelectedTabWindow() override;
     void Tile() override;
 
-    /// Gives a top-level window that is no `TFrameWindow` a tab whenever it is shown.
-    void GiveTabWhileShown(QWidget& form);
+    /// For a tool that has a window of its own.
+    void AddToolTab(QWidget& form);
+    void RemoveToolTab(QWidget& form);
+
     void BringToFront(QWidget* form);
 
     /// A snapshot: the windows kept on top, then the MDI children, each in the order of their coming.

@@ -69,6 +69,13 @@ QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption, ClickHandl
     return row;
 }
 
+void ShowInFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void UseLightGround(QWidget* widget) {
     auto palette = widget->palette();
     palette.setColor(QPalette::Base, Qt::white);

@@ -46,6 +46,9 @@ void AttachPopupMenu(QWidget* widget, QMenu* menu);
 /// is there when `onHelp` is given.
 QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption = "OK", ClickHandler onHelp = {});
 
+/// Shows a top-level window, restored if it was minimised, and activates it.
+void ShowInFront(QWidget& window);
+
 /// Black on white under every theme, for a widget that shows the colours of lines or attributes.
 void UseLightGround(QWidget* widget);
 

@@ -44,10 +44,7 @@ void ShowHelp(HelpContext context) {
     auto* viewer = FindOrCreateViewer();
     MoveToAskingWindow(*viewer);
     viewer->ShowPage(context);
-    viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    ShowInFront(*viewer);
 }
 
 void ShowTextFile(std::string_view name) {
