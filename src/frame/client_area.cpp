@@ -72,7 +72,8 @@ void TClientArea::Insert(TFrameWindow& window, const QRect& bounds, Opening open
         setActiveSubWindow(subWindow);
         return;
     }
-    WithoutActivation(*subWindow, [&] { opening == Opening::Minimized ? subWindow->showMinimized() : subWindow->show(); });
+    WithoutActivation(
+        *subWindow, [&] { opening == Opening::Minimized ? subWindow->showMinimized() : subWindow->show(); });
     if (front)
         subWindow->stackUnder(front);
     else
@@ -131,7 +132,8 @@ void TClientArea::ArrangeIcons() {
 
 void TClientArea::MinimizeAll() {
     const auto subWindows = subWindowList();
-    std::for_each(subWindows.rbegin(), subWindows.rend(), [](auto* subWindow) { subWindow->showMinimized(); });
+    std::for_each(subWindows.rbegin(), subWindows.rend(),
+                  [](auto* subWindow) { subWindow->showMinimized(); });
 }
 
 } // namespace talvo

@@ -28,7 +28,8 @@ constexpr int SocketInfoWidth = 91;
 
 TMainForm::TMainForm()
     : toolBar_(Named<QToolBar>("ToolBar")), clientArea_(new TClientArea), windowTabs_(new TWindowTabs),
-      statusLine_(MakeLabel("StatusLine", {})), placement_(new TPlacement(*this, UtilityIniFile(), "MainForm")),
+      statusLine_(MakeLabel("StatusLine", {})),
+      placement_(new TPlacement(*this, UtilityIniFile(), "MainForm")),
       tools_(std::make_unique<TToolForms>(*this)),
       registry_(std::make_unique<TWindowRegistry>(*this, *clientArea_, *windowTabs_)) {
     setObjectName("MainForm");
@@ -68,7 +69,8 @@ void TMainForm::FollowTools() {
     auto& finger = tools_->FingerClient;
     auto* registry = registry_.get();
     connect(&finger, &TFingerClient::Shown, registry, [registry, &finger] { registry->AddToolTab(finger); });
-    connect(&finger, &TFingerClient::Hidden, registry, [registry, &finger] { registry->RemoveToolTab(finger); });
+    connect(&finger, &TFingerClient::Hidden, registry,
+            [registry, &finger] { registry->RemoveToolTab(finger); });
     connect(&tools_->PopupForm, &TPopupForm::Saved, registry, [registry] {
         for (auto* window : registry->Windows<TMessageWindow>())
             window->BuildUserPopups();
@@ -89,7 +91,9 @@ TServerWindow& TMainForm::OpenServerWindow(const std::string& profileName, const
     auto& session = window.Session();
     tools_->Serve(session);
 
-    const auto applyTabOption = [this, &session] { windowTabs_->setHidden(session.Settings().HideWindowTabs); };
+    const auto applyTabOption = [this, &session] {
+        windowTabs_->setHidden(session.Settings().HideWindowTabs);
+    };
     connect(&session, &TSession::OptionsApplied, windowTabs_, applyTabOption);
     applyTabOption();
     if (session.Settings().AutoTile)

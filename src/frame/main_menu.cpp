@@ -104,7 +104,9 @@ void TMainMenu::BuildOptionsMenu() {
     menu->addSeparator();
 
     const bool shown = TIniFile(UtilityIniFile()).ReadBool(ToolbarSection, ToolbarKey);
-    AddCheckItem(menu, "ShowToolbar", "Show Toolbar", [this](bool on) { ShowToolbarClick(on); })->setChecked(shown);
+    AddCheckItem(menu, "ShowToolbar", "Show Toolbar", [this](bool on) {
+        ShowToolbarClick(on);
+    })->setChecked(shown);
     toolBar_.setVisible(shown);
 }
 
@@ -171,7 +173,8 @@ void TMainMenu::ListWindows() {
     qDeleteAll(std::exchange(windowList_, {}));
     for (auto* window : form_.Registry().MdiChildren()) {
         const auto number = windowList_.size() + 1;
-        const auto caption = QString(number <= NumberedWindows ? "&%1 " : "%1 ").arg(number) + ToCaption(window->TabText());
+        const auto caption =
+            QString(number <= NumberedWindows ? "&%1 " : "%1 ").arg(number) + ToCaption(window->TabText());
         auto* item = AddCheckItem(windowMenu_, "WindowListItem", caption, [this, window](bool) {
             // It may have closed while the menu was open.
             if (std::ranges::count(form_.Registry().MdiChildren(), window) > 0)

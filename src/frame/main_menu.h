@@ -25,7 +25,6 @@ private:
     void BuildHelpMenu();
     void BuildToolBar();
 
-
     /// Acts on the server window of the active MDI child.
     ClickHandler OnServer(std::function<void(TServerWindow&)> action) const;
 

@@ -6,8 +6,9 @@ namespace talvo {
 
 TToolForms::TToolForms(QWidget& frame)
     : ChannelsFolderWindow(&frame), DCCFileWindow(&frame), AliasWindow(Library.Aliases, &frame),
-      PopupForm(Library.Popups, &frame), UrlCatcher(&frame), IdentServerForm(&frame), ChannelListDialog(&frame),
-      EventsForm(Library.Events, &frame), FingerClient(&frame), IrcMediaPlayer(&frame) {}
+      PopupForm(Library.Popups, &frame), UrlCatcher(&frame), IdentServerForm(&frame),
+      ChannelListDialog(&frame), EventsForm(Library.Events, &frame), FingerClient(&frame),
+      IrcMediaPlayer(&frame) {}
 
 void TToolForms::Serve(TSession& session) {
     ChannelsFolderWindow.RegisterServer(session);

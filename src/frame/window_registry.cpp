@@ -8,6 +8,7 @@
 #include "windows/message/message_window.h"
 
 #include <QEvent>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 

@@ -67,14 +67,16 @@ void TWindowTabs::paintEvent(QPaintEvent* event) {
         style.setUnderline(marked);
         painter.setFont(style);
         painter.setPen(marked ? tabTextColor(index) : palette().windowText().color());
-        const auto text = fontMetrics().elidedText(tabText(index), Qt::ElideRight,
-                                                   tab.rect.width() - fontMetrics().height() / 2, Qt::TextShowMnemonic);
+        const auto text =
+            fontMetrics().elidedText(tabText(index), Qt::ElideRight,
+                                     tab.rect.width() - fontMetrics().height() / 2, Qt::TextShowMnemonic);
         painter.drawText(tab.rect, Qt::AlignCenter | Qt::TextShowMnemonic, text);
     }
 }
 
 QSize TWindowTabs::tabSizeHint(int index) const {
-    return QTabBar::tabSizeHint(index).boundedTo({MaxTabCharacters * fontMetrics().averageCharWidth(), QWIDGETSIZE_MAX});
+    return QTabBar::tabSizeHint(index).boundedTo(
+        {MaxTabCharacters * fontMetrics().averageCharWidth(), QWIDGETSIZE_MAX});
 }
 
 QWidget* TWindowTabs::FormAt(int index) const {

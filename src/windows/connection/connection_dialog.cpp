@@ -99,9 +99,13 @@ QLayout* TConnectionDialog::BuildFields() {
 
     auto* fields = new QGridLayout;
     fields->addLayout(server, 0, 0, 1, 2);
-    fields->addWidget(MakeGroup("Personal Information", {{"Name", nameEdit_}, {"e:mail", emailEdit_}}), 1, 0, 1, 2);
-    fields->addWidget(MakeGroup("Logon Nick Names", {{"Nickname", nickEdit_}, {"Alternate", altNickEdit_}}), 2, 0);
-    fields->addWidget(MakeGroup("Initial User Modes", {{"", modeInvisible_}, {"", modeServerMsg_}, {"", modeWallops_}}), 2, 1);
+    fields->addWidget(MakeGroup("Personal Information", {{"Name", nameEdit_}, {"e:mail", emailEdit_}}), 1, 0,
+                      1, 2);
+    fields->addWidget(MakeGroup("Logon Nick Names", {{"Nickname", nickEdit_}, {"Alternate", altNickEdit_}}),
+                      2, 0);
+    fields->addWidget(
+        MakeGroup("Initial User Modes", {{"", modeInvisible_}, {"", modeServerMsg_}, {"", modeWallops_}}), 2,
+        1);
     return fields;
 }
 

@@ -105,7 +105,8 @@ void TOptionControls::Add(QFormLayout& form, const TCheckOption& option) {
     box->setToolTip(option.Hint);
     box->setEnabled(option.Use == OptionUse::Read);
     form.addRow(box);
-    Bind(option.Field, [box](bool on) { box->setChecked(on); }, [box] { return box->isChecked(); });
+    Bind(
+        option.Field, [box](bool on) { box->setChecked(on); }, [box] { return box->isChecked(); });
 }
 
 void TOptionControls::Add(QFormLayout& form, const TTextOption& option) {
@@ -123,7 +124,8 @@ void TOptionControls::Add(QFormLayout& form, const TTextOption& option) {
     form.addRow(option.Caption, row);
     if (auto* label = form.labelForField(row))
         label->setEnabled(edit->isEnabled());
-    Bind(option.Field, [edit](const std::string& text) { edit->setText(ToQString(text)); },
+    Bind(
+        option.Field, [edit](const std::string& text) { edit->setText(ToQString(text)); },
         [edit] { return ToBytes(edit->text()); });
 }
 
@@ -141,7 +143,8 @@ void TOptionControls::Add(QFormLayout& form, const TRadioOption& option) {
     form.addRow(box);
     if (!option.Field.Member)
         return;
-    Bind(option.Field,
+    Bind(
+        option.Field,
         [buttons](NoticeDestination choice) { buttons->button(static_cast<int>(choice))->setChecked(true); },
         [buttons] { return static_cast<NoticeDestination>(buttons->checkedId()); });
 }
@@ -151,21 +154,24 @@ void TOptionControls::Add(QFormLayout& form, const TComboOption& option) {
     for (const auto* choice : option.Choices)
         combo->addItem(choice);
     form.addRow(option.Caption, combo);
-    Bind(option.Field, [combo](BanMaskKind choice) { combo->setCurrentIndex(static_cast<int>(choice)); },
+    Bind(
+        option.Field, [combo](BanMaskKind choice) { combo->setCurrentIndex(static_cast<int>(choice)); },
         [combo] { return static_cast<BanMaskKind>(combo->currentIndex()); });
 }
 
 void TOptionControls::Add(QFormLayout& form, const TFontOption& option) {
     auto* panel = Named<TFontPanel>(option.Field.Name, option.Caption);
     form.addRow(panel);
-    Bind(option.Field, [panel](const FontSetting& font) { panel->SetSetting(font); },
+    Bind(
+        option.Field, [panel](const FontSetting& font) { panel->SetSetting(font); },
         [panel] { return panel->Setting(); });
 }
 
 void TOptionControls::Add(QFormLayout& form, const TListOption& option) {
     auto* editor = new TListEditor(option.Field.Name, option.Caption, option.Prompt);
     form.addRow(editor);
-    Bind(option.Field, [editor](const StringList& items) { editor->List().SetItems(items); },
+    Bind(
+        option.Field, [editor](const StringList& items) { editor->List().SetItems(items); },
         [editor] { return editor->List().Items(); });
 }
 

@@ -91,7 +91,8 @@ void TTabbedNotebook::SetPageIndex(int index) {
 }
 
 void TTabbedNotebook::AddPagingKey(const QKeySequence& key, int step) {
-    new QShortcut(key, this, [this, step] { SetPageIndex((PageIndex() + step + PageCount()) % PageCount()); });
+    new QShortcut(key, this,
+                  [this, step] { SetPageIndex((PageIndex() + step + PageCount()) % PageCount()); });
 }
 
 } // namespace talvo
