@@ -90,7 +90,7 @@ private:
     void OnReadable();
     bool ReadOnce();
     void OnWritable();
-    void Flush();
+    bool Flush();
 
     TDescriptor descriptor_;
     QSocketNotifier readNotifier_{QSocketNotifier::Read};

@@ -34,6 +34,8 @@ class TTextFile {
 public:
     explicit TTextFile(std::string path) : path_(std::move(path)) {}
 
+    const std::string& Path() const { return path_; }
+
     /// A missing file is no failure: `lines` then keeps what it holds.
     TStatus Load(StringList& lines);
     TStatus Save(const StringList& lines) const;

@@ -1,8 +1,7 @@
 // INI files. Sections and keys are matched whatever their case; unknown ones and comments survive a save.
 #pragma once
 
-#include "base/text.h"
-#include "platform/status.h"
+#include "platform/files.h"
 
 #include <optional>
 
@@ -15,7 +14,7 @@ class TIniFile {
 public:
     explicit TIniFile(std::string path);
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return file_.Path(); }
 
     /// A failure when the file exists but could not be read.
     TStatus LoadStatus() const { return loadStatus_; }
@@ -60,9 +59,9 @@ private:
     const TSection* FindSection(std::string_view name) const;
     void Apply(const TEdit& edit);
 
-    std::string path_;
     std::vector<TSection> sections_;
     std::vector<TEdit> edits_;
+    TTextFile file_;
     TStatus loadStatus_;
 };
 

@@ -24,6 +24,7 @@ signals:
     void Accepted(talvo::TClientSocket* connection);
 
 private:
+    void SetPaused(bool paused);
     void Accept();
 
     TDescriptor descriptor_;

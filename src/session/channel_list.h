@@ -72,10 +72,11 @@ private:
     struct TRow {
         std::array<std::uint64_t, 2> Key; ///< the mark, then the front of the name in lower case
         const std::string* Text;          ///< name, count and topic, with a blank between them
+
+        bool operator<(const TRow& other) const;
     };
 
     static TRow MakeRow(const std::string& text, bool marked);
-    static bool Precedes(const TRow& a, const TRow& b);
     void Publish();
 
     std::deque<std::string> texts_;

@@ -41,7 +41,7 @@ public:
     void Disconnect();
     /// Drops the connection and everything that depends on it.
     void Shutdown();
-    /// Drops the connection without telling anyone.
+    /// Drops the connection and its queued lines, and stops its timers, without a word to the user.
     void Abandon();
     /// Keeps the coming disconnect from leading to a new attempt.
     void SetQuitting() { quitting_ = true; }

@@ -18,7 +18,7 @@ public:
     void SendLine(std::string_view line);
 
     /// Nothing waits and no recent line still counts against the flood limit.
-    bool IsAtRest() const { return lines_.empty() && floodCount_ == 0; }
+    bool IsAtRest() const { return lines_.empty() && (floodCount_ <= 0 || !noFloodTimer_.Enabled()); }
 
     void Clear() { lines_.clear(); }
 
@@ -28,7 +28,7 @@ public:
 private:
     void NoFloodTimerTimer();
     void SendOldest();
-    void SendAll();
+    void SendUnlessHeld();
 
     TSession& session_;
     std::deque<std::string> lines_;

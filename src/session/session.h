@@ -65,7 +65,7 @@ public:
     // Output
 
     /// Prints a line that has no kind, or already begins with one.
-    void AddLine(std::string_view line) { emit LineAdded(line, Notable::No); }
+    void AddLine(std::string_view line);
     void AddLine(LineKind kind, std::string_view text);
     /// Prints a line and a separator.
     void AddBlock(LineKind kind, std::string_view text);
@@ -74,6 +74,10 @@ public:
     // Commands and events, with the server window as their source
 
     void SendLine(std::string_view line) { sendQueue_.SendLine(line); }
+    /// Sends `head`, `text` and `tail` as one line, or as several when the server could not pass on so long a
+    /// text. Shows each piece of the text to `echo` before it leaves.
+    void SendText(std::string_view head, std::string_view text, std::string_view tail,
+                  const std::function<void(std::string_view)>& echo);
     void InterpretCommand(std::string_view line) { scripts_->InterpretCommand(nullptr, line); }
     void ExecuteCommand(std::string_view line) { scripts_->ExecuteCommand(nullptr, line); }
     EventResult FireEvent(const TEvent& event) { return scripts_->FireEvent(nullptr, event); }

@@ -8,6 +8,9 @@ namespace talvo {
 struct TUser {
     explicit TUser(const TIdentity& identity);
 
+    /// The most that the server may put in front of a line of ours: ":nick!user@host ".
+    std::size_t LongestPrefix() const;
+
     std::string Nick;
     std::string AltNick;
     std::string UserName;

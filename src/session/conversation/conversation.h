@@ -91,6 +91,7 @@ public:
 
     /// `link` must be a child of this conversation.
     void SetDirectLink(TDirectLink& link) { link_ = &link; }
+    bool HasOpenLink() const { return link_ && link_->IsOpen(); }
 
     void ExecuteCommand(std::string_view line);
     EventResult FireEvent(const TEvent& event);
@@ -106,8 +107,6 @@ signals:
     void Closed();
 
 private:
-    void SayDirectly(std::string_view text);
-
     TSession& session_;
     MessageWindowKind kind_;
     std::string targetName_;

@@ -27,7 +27,6 @@ public:
 private:
     void Open();
     void Close();
-    void Append(std::string_view line);
     void Flush();
 
     TSession& session_;

@@ -76,6 +76,7 @@ private:
     };
 
     TMember* Find(std::string_view nick) const;
+    bool SetMark(std::string_view nick, bool TChannelUser::*mark, bool on);
     void IndexHost(TMember& member);
     void UnindexHost(TMember& member);
     void MarkChanged(TMember& member);

@@ -37,6 +37,11 @@ void RequestModes(TConversation& channel, const TChannelModes& wanted);
 /// `verb` is "NOTICE" or "PRIVMSG".
 void SendToAllOps(TConversation& channel, std::string_view verb, std::string_view text);
 
+/// The bots that some networks keep in a channel. They are neither punished nor written to.
+inline bool IsChannelService(std::string_view nick) {
+    return nick == "X" || nick == "W";
+}
+
 /// Begins the text of a message to a channel's operators.
 inline constexpr std::string_view ChanOpsTag = "-CHANOPS-";
 
