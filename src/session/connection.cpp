@@ -66,7 +66,8 @@ void TConnection::Connect() {
     if (!port)
         return session_.AddLine(LineKind::Error, Concat(" Invalid port: ", server.Port));
 
-    session_.AddLine(LineKind::NoteBlue, Concat("*Attempting to connect to ", server.Host, " on port ", server.Port));
+    session_.AddLine(LineKind::NoteBlue,
+                     Concat("*Attempting to connect to ", server.Host, " on port ", server.Port));
     session_.AddLine(LineKind::NoteBlue, SocketLayerDescription);
     ends_.ServerHost = server.Host;
     quitting_ = false;
@@ -97,7 +98,8 @@ void TConnection::SendLogin() {
     if (!user.Password.empty())
         Write(Concat("PASS :", user.Password));
     Write(Concat("NICK :", user.Nick));
-    Write(Concat("USER ", user.UserName, ' ', ends_.LocalHostName, ' ', ends_.ServerHost, " :", user.RealName));
+    Write(
+        Concat("USER ", user.UserName, ' ', ends_.LocalHostName, ' ', ends_.ServerHost, " :", user.RealName));
 }
 
 void TConnection::LookUpServerName(const std::string& address) {
@@ -125,7 +127,8 @@ void TConnection::RetryNick() {
         const auto answer = session_.Questions().AskText(
             "Nickname Conflict",
             "Your nickname is in conflict with other users on the server. You must enter a new unique "
-            "nickname or you will be disconnected.", "");
+            "nickname or you will be disconnected.",
+            "");
         if (serial != serial_)
             return;
         if (!answer)
@@ -141,7 +144,8 @@ void TConnection::CompleteLogin() {
         return;
     const auto serial = serial_;
     session_.AddBlock(LineKind::NoteRed, "You are now logged on. Enjoy");
-    session_.ExecuteCommand(Concat("/MODE ", session_.Nick(), ' ', BuildUserModes(session_.User().UserModes)));
+    session_.ExecuteCommand(
+        Concat("/MODE ", session_.Nick(), ' ', BuildUserModes(session_.User().UserModes)));
     for (const auto& line : LoadAutoExec(TIniFile(session_.ProfileName())))
         if (serial == serial_)
             session_.InterpretCommand(line);
@@ -159,9 +163,11 @@ void TConnection::Write(std::string_view line) {
     if (!socket_.IsConnected())
         return session_.AddLine(LineKind::Error, "Not connected");
     if (line.size() > MaxLineLength)
-        session_.AddLine(LineKind::Error, Concat("Line too long: only its first ", MaxLineLength, " bytes were sent"));
+        session_.AddLine(LineKind::Error,
+                         Concat("Line too long: only its first ", MaxLineLength, " bytes were sent"));
     std::string wire(CutText(line, MaxLineLength));
-    std::ranges::replace_if(wire, [](char c) { return Blanks.Holds(c); }, ' ');
+    std::ranges::replace_if(
+        wire, [](char c) { return Blanks.Holds(c); }, ' ');
     socket_.Send(wire + "\r\n");
 }
 
@@ -179,7 +185,8 @@ void TConnection::Disconnect() {
 }
 
 void TConnection::OnDisconnected(const std::string& error) {
-    const bool reconnects = state_ == ConnectionState::LoggedIn && !quitting_ && session_.Settings().AutoReconnect;
+    const bool reconnects =
+        state_ == ConnectionState::LoggedIn && !quitting_ && session_.Settings().AutoReconnect;
     if (!error.empty())
         session_.AddLine(LineKind::Error, error);
     Shutdown();

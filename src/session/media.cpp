@@ -19,12 +19,14 @@ void PlayMedia(TSession& session, MediaRequester requester, std::string_view nic
                std::string_view fileName) {
     if (!session.Settings().EnableSounds)
         return;
-    const auto name = WithSoundExtension(requester == MediaRequester::User ? fileName : RemoteFileNamePart(fileName));
+    const auto name =
+        WithSoundExtension(requester == MediaRequester::User ? fileName : RemoteFileNamePart(fileName));
     const auto path = MatchFileCase(ProgramDirFile(session.Settings().SoundPath, name));
 
     if (!FileExists(path)) {
         if (requester == MediaRequester::CtcpRequest)
-            session.FireEvent({.Name = "ON NOSOUND", .Nick = nick, .Address = address, .Variables = {{"filename", name}}});
+            session.FireEvent(
+                {.Name = "ON NOSOUND", .Nick = nick, .Address = address, .Variables = {{"filename", name}}});
         session.AddLine(LineKind::Error, Concat("File does not exist: ", path, " played by ", nick));
     } else if (EqualsIgnoreCase(FileExtension(path), WaveExtension)) {
         emit session.WaveRequested(FullPath(path));

@@ -36,7 +36,8 @@ TNotifyWatch::TNotifyWatch(TSession& session)
     : session_(session), notificationTimer_(CheckInterval, [this] { Check(); }) {}
 
 void TNotifyWatch::ApplyOptions() {
-    notificationTimer_.SetEnabled(session_.Settings().EnableNotifyChkBox && session_.Connection().IsConnected());
+    notificationTimer_.SetEnabled(session_.Settings().EnableNotifyChkBox &&
+                                  session_.Connection().IsConnected());
 }
 
 void TNotifyWatch::Reset() {

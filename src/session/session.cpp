@@ -17,7 +17,8 @@ bool IsPersonal(LineKind kind) {
 }
 
 bool IsNews(LineKind kind) {
-    return IsPersonal(kind) || kind == LineKind::NoteBlue || kind == LineKind::InfoGray || kind == LineKind::Ctcp;
+    return IsPersonal(kind) || kind == LineKind::NoteBlue || kind == LineKind::InfoGray ||
+           kind == LineKind::Ctcp;
 }
 
 bool LogsFromTheStart(const TSettings& settings, MessageWindowKind kind) {
@@ -48,7 +49,8 @@ void TSession::SetNewNick(std::string_view nick) {
 }
 
 std::string TSession::Caption() const {
-    return connection_.IsConnected() ? Concat(connection_.ServerName(), ':', Nick()) : std::string(IdleCaption);
+    return connection_.IsConnected() ? Concat(connection_.ServerName(), ':', Nick())
+                                     : std::string(IdleCaption);
 }
 
 TStatus TSession::StoreOptions(const TSettings& settings) {
@@ -94,7 +96,8 @@ void TSession::HandleInput(std::string_view line) {
 
 TConversation* TSession::FindMessageWindow(std::string_view name) const {
     const auto found = std::ranges::find_if(conversations_, [&](const auto* conversation) {
-        return conversation->Kind() != MessageWindowKind::DccChat && EqualsIgnoreCase(conversation->TargetName(), name);
+        return conversation->Kind() != MessageWindowKind::DccChat &&
+               EqualsIgnoreCase(conversation->TargetName(), name);
     });
     return found == conversations_.end() ? nullptr : *found;
 }
@@ -110,7 +113,8 @@ TConversation& TSession::CreateConversation(MessageWindowKind kind, std::string_
         return *conversation;
     }
     conversations_.push_back(conversation);
-    connect(conversation, &TConversation::Closed, this, [=, this] { std::erase(conversations_, conversation); });
+    connect(conversation, &TConversation::Closed, this,
+            [=, this] { std::erase(conversations_, conversation); });
     conversation->Log().SetLogging(LogsFromTheStart(settings_, kind));
     emit ConversationOpened(conversation, opener);
 

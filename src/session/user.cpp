@@ -32,7 +32,8 @@ constexpr TModeLetter ModeLetters[] = {
 TUser::TUser(const TIdentity& identity)
     : Nick(identity.Nick1), AltNick(identity.Nick2),
       UserName(CutText(identity.EMail.substr(0, identity.EMail.find('@')), UserNameLimit)),
-      RealName(CutText(identity.Name, RealNameLimit)), Password(identity.Password), UserModes(identity.Modes) {}
+      RealName(CutText(identity.Name, RealNameLimit)), Password(identity.Password),
+      UserModes(identity.Modes) {}
 
 std::size_t TUser::LongestPrefix() const {
     return Concat(':', Nick, "! ").size() + std::max(Address.size(), LongestUsualAddress);

@@ -24,7 +24,10 @@ void Announce(TConversation& channel, const TSender& sender, std::string_view li
               std::vector<TEvent::TVariable> variables = {}) {
     channel.AddLine(LineRole::Event, line);
     if (!IsUs(channel, sender.Nick))
-        channel.FireEvent({.Name = event, .Nick = sender.Nick, .Address = sender.Address, .Variables = std::move(variables)});
+        channel.FireEvent({.Name = event,
+                           .Nick = sender.Nick,
+                           .Address = sender.Address,
+                           .Variables = std::move(variables)});
 }
 
 void AnnounceTraffic(TConversation& channel, const TSender& sender, LineKind kind, std::string_view what,
@@ -54,7 +57,8 @@ void OnPart(TConversation& channel, const TSender& sender, std::string_view) {
 
 void OnQuit(TConversation& channel, const TSender& sender, std::string_view reason) {
     if (channel.NamesList().RemoveNick(sender.Nick))
-        AnnounceTraffic(channel, sender, LineKind::NoteBlue, Concat("has quit IRC (", reason, ')'), "ON QUIT");
+        AnnounceTraffic(channel, sender, LineKind::NoteBlue, Concat("has quit IRC (", reason, ')'),
+                        "ON QUIT");
 }
 
 void ApplyOpChange(TConversation& channel, const TSender& setter, const TModeChange& change) {
@@ -88,9 +92,14 @@ void ApplyModeChange(TConversation& channel, const TSender& setter, std::string_
     channel.UpdateCaption();
 
     if (changed && !setter.Nick.empty() && !IsUs(channel, setter.Nick))
-        channel.FireEvent({.Name = "ON MODE", .Nick = setter.Nick, .Address = setter.Address,
-                           .Variables = {{"key", modes.ChannelKey}, {"lastkey", lastKey}, {"lastmode", lastMode},
-                                         {"lastlimit", lastLimit}, {"limit", modes.ChannelLimit}}});
+        channel.FireEvent({.Name = "ON MODE",
+                           .Nick = setter.Nick,
+                           .Address = setter.Address,
+                           .Variables = {{"key", modes.ChannelKey},
+                                         {"lastkey", lastKey},
+                                         {"lastmode", lastMode},
+                                         {"lastlimit", lastLimit},
+                                         {"limit", modes.ChannelLimit}}});
 }
 
 void OnMode(TConversation& channel, const TSender& setter, std::string_view text) {
@@ -105,14 +114,17 @@ void OnNick(TConversation& conversation, const TSender& sender, std::string_view
         conversation.Rename(newNick);
     } else if (conversation.NamesList().Rename(sender.Nick, newNick, sender.Address)) {
         const auto subject = IsUs(conversation, sender.Nick) ? "You are" : Concat(sender.Nick, " is");
-        Announce(conversation, sender, Concat(LineKind::NoteGreen, subject, " now known as ", newNick), "ON NICK");
+        Announce(conversation, sender, Concat(LineKind::NoteGreen, subject, " now known as ", newNick),
+                 "ON NICK");
     }
 }
 
 void OnKicked(TConversation& channel, const TSender& kicker, std::string_view reason) {
     auto& session = channel.Session();
-    const auto result = channel.FireEvent({.Name = "ON KICKED", .Nick = kicker.Nick, .Address = kicker.Address});
-    session.AddLine(LineKind::Kick, Concat(kicker.Nick, " has kicked you from ", channel.TargetName(), " (", reason, ')'));
+    const auto result =
+        channel.FireEvent({.Name = "ON KICKED", .Nick = kicker.Nick, .Address = kicker.Address});
+    session.AddLine(LineKind::Kick,
+                    Concat(kicker.Nick, " has kicked you from ", channel.TargetName(), " (", reason, ')'));
     if (result != EventResult::Handled && session.Settings().AutoRejoin)
         channel.ExecuteCommand(Concat("/JOIN ", channel.TargetName()));
     channel.Close();
@@ -125,7 +137,8 @@ void OnKick(TConversation& channel, const TSender& kicker, std::string_view text
         return OnKicked(channel, kicker, text);
     ProtectVictim(channel, kicker, Offence::Kick, Concat(victim, "!*@*"));
     channel.NamesList().RemoveNick(victim);
-    channel.AddLine(LineRole::Event, Concat(LineKind::Kick, kicker.Nick, " has kicked ", victim, " from ", channel.TargetName(), " (", text, ')'));
+    channel.AddLine(LineRole::Event, Concat(LineKind::Kick, kicker.Nick, " has kicked ", victim, " from ",
+                                            channel.TargetName(), " (", text, ')'));
 }
 
 void OnTopic(TConversation& channel, const TSender& setter, std::string_view topic) {
@@ -142,7 +155,8 @@ void OnTopic(TConversation& channel, const TSender& setter, std::string_view top
 void OnTopicReply(TConversation& channel, const TSender& asker, std::string_view topic) {
     channel.SetTopic(topic);
     if (channel.ShownText())
-        channel.AddLine(LineRole::Event, Concat(LineKind::NoteGreen, asker.Nick, " has changed the topic to \"", topic, '"'));
+        channel.AddLine(LineRole::Event,
+                        Concat(LineKind::NoteGreen, asker.Nick, " has changed the topic to \"", topic, '"'));
     channel.SetShownText();
 }
 
@@ -152,7 +166,8 @@ void OnBanListEntry(TConversation& channel, const TSender&, std::string_view ent
 
 void OnEndOfBanList(TConversation& channel, const TSender&, std::string_view) {
     if (channel.BanList().empty())
-        return channel.Session().AddBlock(LineKind::InfoGray, Concat("Banlist for ", channel.TargetName(), " is empty"));
+        return channel.Session().AddBlock(LineKind::InfoGray,
+                                          Concat("Banlist for ", channel.TargetName(), " is empty"));
     // Not from inside the parser: the server's lines must still be read while the list is on show.
     const auto deliver = [&channel, entries = std::exchange(channel.BanList(), {})] {
         if (!channel.IsClosed())
@@ -163,13 +178,16 @@ void OnEndOfBanList(TConversation& channel, const TSender&, std::string_view) {
 
 /// In the order of `ChannelEvent`.
 constexpr void (*EventHandlers[])(TConversation&, const TSender&, std::string_view) = {
-    OnNotice, OnJoin, OnPart, OnQuit, OnMode, OnNick, OnKick, OnTopic, OnTopicReply, OnBanListEntry, OnEndOfBanList,
+    OnNotice, OnJoin,  OnPart,       OnQuit,         OnMode,         OnNick,
+    OnKick,   OnTopic, OnTopicReply, OnBanListEntry, OnEndOfBanList,
 };
 
 } // namespace
 
-void ProcessChannelEvent(TConversation& conversation, ChannelEvent event, const TSender& sender, std::string_view text) {
-    const bool concernsIt = conversation.IsChannel() || event == ChannelEvent::Notice || event == ChannelEvent::Nick;
+void ProcessChannelEvent(TConversation& conversation, ChannelEvent event, const TSender& sender,
+                         std::string_view text) {
+    const bool concernsIt =
+        conversation.IsChannel() || event == ChannelEvent::Notice || event == ChannelEvent::Nick;
     if (concernsIt && !conversation.IsClosed())
         EventHandlers[static_cast<int>(event)](conversation, sender, text);
 }

@@ -14,7 +14,7 @@ struct TSender {
 
 /// The comments tell what the event's text is.
 enum class ChannelEvent {
-    Notice,       ///< the notice
+    Notice, ///< the notice
     Join,
     Part,
     Quit,         ///< the reason

@@ -15,7 +15,8 @@ constexpr std::size_t CaptionLimit = 255;
 } // namespace
 
 TConversation::TConversation(TSession& session, MessageWindowKind kind, std::string_view name)
-    : QObject(&session), session_(session), kind_(kind), targetName_(name), log_(session, name), playQueue_(*this) {}
+    : QObject(&session), session_(session), kind_(kind), targetName_(name), log_(session, name),
+      playQueue_(*this) {}
 
 void TConversation::Leave() {
     const bool wasInChannel = IsChannel() && !closed_;

@@ -12,8 +12,8 @@
 namespace talvo {
 
 TLogFile::TLogFile(TSession& session, std::string_view targetName)
-    : session_(session),
-      logFileName_(ProgramDirFile(session.Settings().LogDirectory, LowerCase(FileStemOf(targetName)) + ".log")) {}
+    : session_(session), logFileName_(ProgramDirFile(session.Settings().LogDirectory,
+                                                     LowerCase(FileStemOf(targetName)) + ".log")) {}
 
 void TLogFile::SetLogging(bool on) {
     if (on && !Logging())
@@ -50,7 +50,8 @@ void TLogFile::Write(std::string_view displayLine) {
 void TLogFile::Flush() {
     if (WriteAll(file_, std::exchange(unwritten_, {})) || std::exchange(failureReported_, true))
         return;
-    session_.AddLine(LineKind::Error, Concat("Unable to write to ", logFileName_, ": ", SystemErrorText(errno)));
+    session_.AddLine(LineKind::Error,
+                     Concat("Unable to write to ", logFileName_, ": ", SystemErrorText(errno)));
 }
 
 void TLogFile::View() {

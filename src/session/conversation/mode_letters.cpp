@@ -41,7 +41,8 @@ std::vector<TModeChange> TModeLetters::Split(std::string_view text, bool on) con
             on = letter == '+';
             continue;
         }
-        const bool takesArgument = always_.find(letter) != always_.npos || (on && whenSet_.find(letter) != whenSet_.npos);
+        const bool takesArgument =
+            always_.find(letter) != always_.npos || (on && whenSet_.find(letter) != whenSet_.npos);
         changes.push_back({letter, on, takesArgument ? NextToken(text) : ""});
     }
     return changes;

@@ -177,10 +177,12 @@ void TNickList::Publish() {
     std::erase(rows_, nullptr);
 
     // Those who are gone stay behind in `unplaced`, alive for the handlers of `Changed`.
-    const auto gone = std::partition(unplaced.begin(), unplaced.end(), [](const auto& member) { return !member->Gone; });
+    const auto gone =
+        std::partition(unplaced.begin(), unplaced.end(), [](const auto& member) { return !member->Gone; });
     std::sort(unplaced.begin(), gone, RowPrecedes);
     std::for_each(unplaced.begin(), gone, [](const auto& member) { member->Placed = true; });
-    const auto firstNew = rows_.insert(rows_.end(), std::move_iterator(unplaced.begin()), std::move_iterator(gone));
+    const auto firstNew =
+        rows_.insert(rows_.end(), std::move_iterator(unplaced.begin()), std::move_iterator(gone));
     std::inplace_merge(rows_.begin(), firstNew, rows_.end(), RowPrecedes);
 
     emit Changed();

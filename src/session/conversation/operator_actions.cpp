@@ -32,7 +32,8 @@ public:
 
     void Flush() {
         if (!letters_.empty())
-            channel_.ExecuteCommand(Concat("/MODE ", channel_.TargetName(), ' ', sign_, letters_, ' ', arguments_));
+            channel_.ExecuteCommand(
+                Concat("/MODE ", channel_.TargetName(), ' ', sign_, letters_, ' ', arguments_));
         letters_.clear();
         arguments_.clear();
     }
@@ -56,7 +57,8 @@ void Toggle(TConversation& channel, const UserList& users, char letter, bool TCh
 }
 
 void MassOpMode(TConversation& channel, UserList users, bool give) {
-    std::erase_if(users, [&](const auto& user) { return user.IsOp == give || user.Nick == channel.Session().Nick(); });
+    std::erase_if(
+        users, [&](const auto& user) { return user.IsOp == give || user.Nick == channel.Session().Nick(); });
     ToggleOps(channel, users);
 }
 
@@ -67,8 +69,10 @@ std::optional<std::string> AskBeforeKick(TConversation& channel) {
     const auto reason = settings.DefaultKickMsg;
     const auto victims = Concat(" the selected user(s) from ", channel.TargetName());
     if (settings.PromptForKickMsg)
-        return session.Questions().AskText("Kick", Concat("Enter the reason for kicking", victims, "..."), reason);
-    if (settings.ConfirmKicks && !session.Questions().Confirm(Concat("Are you sure you want to kick", victims, '?')))
+        return session.Questions().AskText("Kick", Concat("Enter the reason for kicking", victims, "..."),
+                                           reason);
+    if (settings.ConfirmKicks &&
+        !session.Questions().Confirm(Concat("Are you sure you want to kick", victims, '?')))
         return std::nullopt;
     return reason;
 }
@@ -78,9 +82,11 @@ StringList OperatorTargets(TConversation& channel) {
     StringList targets;
     int count = 0;
     for (const auto& user : channel.NamesList().Users()) {
-        if (!user.IsOp || IsChannelService(user.Nick) || EqualsIgnoreCase(user.Nick, channel.Session().Nick()))
+        if (!user.IsOp || IsChannelService(user.Nick) ||
+            EqualsIgnoreCase(user.Nick, channel.Session().Nick()))
             continue;
-        if (targets.empty() || count == NicksPerNotice || targets.back().size() + user.Nick.size() >= BatchLimit) {
+        if (targets.empty() || count == NicksPerNotice ||
+            targets.back().size() + user.Nick.size() >= BatchLimit) {
             targets.push_back(user.Nick);
             count = 1;
         } else {
@@ -125,7 +131,8 @@ void KickUsers(TConversation& channel, const UserList& users, std::string_view r
 void BanUsers(TConversation& channel, const UserList& users, BanMaskKind kind) {
     TModeBatch bans(channel, '+', 'b');
     for (const auto& user : users)
-        bans.Add(user.Address.empty() ? user.Nick : MakeAddressMask(kind, Concat(user.Nick, '!', user.Address)));
+        bans.Add(user.Address.empty() ? user.Nick
+                                      : MakeAddressMask(kind, Concat(user.Nick, '!', user.Address)));
     bans.Flush();
 }
 
@@ -154,7 +161,8 @@ void RequestModes(TConversation& channel, const TChannelModes& wanted) {
     const auto current = channel.Modes();
     const auto mode = Concat("/MODE ", channel.TargetName(), ' ');
     // Many servers take a new key only once the old one is gone.
-    if (current.Keyed && wanted.Keyed && !wanted.ChannelKey.empty() && wanted.ChannelKey != current.ChannelKey)
+    if (current.Keyed && wanted.Keyed && !wanted.ChannelKey.empty() &&
+        wanted.ChannelKey != current.ChannelKey)
         channel.ExecuteCommand(Concat(mode, "-k ", current.ChannelKey));
     channel.ExecuteCommand(mode + current.BuildChangeTo(wanted));
 }
@@ -162,7 +170,9 @@ void RequestModes(TConversation& channel, const TChannelModes& wanted) {
 void SendToAllOps(TConversation& channel, std::string_view verb, std::string_view text) {
     channel.AddLine(LineRole::Message, Concat(LineKind::Wallops, ChanOpsTag, ' ', text));
     for (const auto& targets : OperatorTargets(channel))
-        channel.Session().SendText(Concat(verb, ' ', targets, " :", ChanOpsTag, ' ', channel.TargetName(), ':'), text, "", [](auto) {});
+        channel.Session().SendText(
+            Concat(verb, ' ', targets, " :", ChanOpsTag, ' ', channel.TargetName(), ':'), text, "",
+            [](auto) {});
 }
 
 } // namespace talvo

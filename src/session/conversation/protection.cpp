@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view OffenceEvents[] = {"ON KICK", "ON DEOP", "ON BAN"};
 
 bool IsProtected(const TSettings& settings, std::string_view address) {
-    return std::ranges::any_of(settings.ProtectList, [&](const auto& mask) { return MaskMatch(mask, address, StrictNick::Yes); });
+    return std::ranges::any_of(settings.ProtectList,
+                               [&](const auto& mask) { return MaskMatch(mask, address, StrictNick::Yes); });
 }
 
 void Retaliate(TConversation& channel, std::string_view actor, Offence offence, std::string_view victim) {
@@ -39,7 +40,9 @@ void AutoOpOnJoin(TConversation& channel, const TSender& newcomer) {
     const auto& settings = channel.Session().Settings();
     if (!channel.WeAreOp() || !settings.EnableAutoOp)
         return;
-    const auto matches = [&](const auto& mask) { return MatchUserMask(newcomer.Nick, newcomer.Address, mask); };
+    const auto matches = [&](const auto& mask) {
+        return MatchUserMask(newcomer.Nick, newcomer.Address, mask);
+    };
     for (auto count = std::ranges::count_if(settings.AutoopList, matches); count > 0; --count)
         channel.ExecuteCommand(Concat("/MODE ", channel.TargetName(), " +o ", newcomer.Nick));
 }
@@ -51,8 +54,11 @@ void ProtectVictim(TConversation& channel, const TSender& actor, Offence offence
         EqualsIgnoreCase(actor.Nick, victimNick))
         return;
 
-    TEvent event{.Name = OffenceEvents[static_cast<int>(offence)], .Nick = actor.Nick, .Address = actor.Address,
-                 .Variables = {{"victim", victimNick}}, .OtherAddress = victim};
+    TEvent event{.Name = OffenceEvents[static_cast<int>(offence)],
+                 .Nick = actor.Nick,
+                 .Address = actor.Address,
+                 .Variables = {{"victim", victimNick}},
+                 .OtherAddress = victim};
     if (offence == Offence::Ban)
         event.Variables.push_back({"banmask", victim});
     if (channel.FireEvent(event) == EventResult::Handled)
@@ -60,7 +66,8 @@ void ProtectVictim(TConversation& channel, const TSender& actor, Offence offence
 
     const auto& settings = session.Settings();
     const auto prefix = Concat(actor.Nick, '!', actor.Address);
-    if (settings.EnableProtect && channel.WeAreOp() && IsProtected(settings, victim) && !IsProtected(settings, prefix))
+    if (settings.EnableProtect && channel.WeAreOp() && IsProtected(settings, victim) &&
+        !IsProtected(settings, prefix))
         Retaliate(channel, prefix, offence, victim);
 }
 
@@ -72,7 +79,10 @@ void CheckClones(TConversation& channel, const TSender& newcomer) {
     auto& settings = channel.Session().Settings();
     const QScopedValueRollback scriptsBanTheHost(settings.DefaultBanMethod, BanMaskKind::Host);
     const auto mask = Concat("*!*@", host);
-    const TEvent event{.Name = "ON CLONES", .Nick = newcomer.Nick, .Address = newcomer.Address, .Variables = {{"CloneMask", mask}}};
+    const TEvent event{.Name = "ON CLONES",
+                       .Nick = newcomer.Nick,
+                       .Address = newcomer.Address,
+                       .Variables = {{"CloneMask", mask}}};
     if (channel.FireEvent(event) != EventResult::GoOn)
         return;
 

@@ -62,13 +62,15 @@ void AddToOptionList(TConversation& channel, const UserList& users, OptionList l
         const auto prefix = Concat(user.Nick, '!', address);
         const auto strict = StrictNick(user.Address.empty());
         if (std::ranges::any_of(entries, [&](const auto& mask) { return MaskMatch(mask, prefix, strict); })) {
-            session.AddLine(LineKind::Error, Concat("A matching mask for ", user.Nick, " is already in the ", form.Word, " list"));
+            session.AddLine(LineKind::Error, Concat("A matching mask for ", user.Nick, " is already in the ",
+                                                    form.Word, " list"));
             continue;
         }
 
         const auto mask = user.Address.empty() ? prefix : Concat("*!", address);
-        const auto entry = session.Questions().AskText(form.Caption, Concat("Add the following entry to the ", form.Word, " list."),
-                                                       list == OptionList::Notify ? user.Nick : mask);
+        const auto entry = session.Questions().AskText(
+            form.Caption, Concat("Add the following entry to the ", form.Word, " list."),
+            list == OptionList::Notify ? user.Nick : mask);
         if (!entry)
             return;
         if (!entry->empty())

@@ -8,7 +8,9 @@ namespace talvo {
 namespace {
 
 bool IsHighlighted(const TSettings& settings, std::string_view text) {
-    return std::ranges::any_of(settings.HighlightList, [&](const auto& words) { return !words.empty() && ContainsIgnoreCase(text, words); });
+    return std::ranges::any_of(settings.HighlightList, [&](const auto& words) {
+        return !words.empty() && ContainsIgnoreCase(text, words);
+    });
 }
 
 struct TMessageForm {
@@ -19,10 +21,8 @@ struct TMessageForm {
 
 /// In the order of `MessageKind`.
 constexpr TMessageForm MessageForms[] = {
-    {LineKind::Plain, "> ", "ON TEXT"},
-    {LineKind::NoteRed, ": ", "ON NOTICE"},
-    {LineKind::Wallops, ": ", "ON NOTICE"},
-    {LineKind::Action, " ", "ON ACTION"},
+    {LineKind::Plain, "> ", "ON TEXT"},     {LineKind::NoteRed, ": ", "ON NOTICE"},
+    {LineKind::Wallops, ": ", "ON NOTICE"}, {LineKind::Action, " ", "ON ACTION"},
     {LineKind::Media, " ", "ON ACTION"},
 };
 

@@ -73,7 +73,8 @@ void HandleEndOfNames(TSession& session, ServerLine& line) {
     const auto names = std::exchange(session.Connection().Facts().NamesBuffer, {});
     if (names.empty())
         return;
-    if (auto* channel = session.FindMessageWindow(name); channel && channel->IsChannel() && !channel->NamesComplete())
+    if (auto* channel = session.FindMessageWindow(name);
+        channel && channel->IsChannel() && !channel->NamesComplete())
         return channel->FillNamesList(names);
 
     session.AddLine(LineKind::InfoGray, Concat("Names for ", name));

@@ -55,7 +55,8 @@ void HandlePart(TSession& session, ServerLine& line) {
     const auto name = line.NextWord();
     auto* channel = session.FindMessageWindow(name);
     if (!channel)
-        ShowStray(session, name, LineKind::Part, Concat(line.SenderNick, ' ', line.SenderAddress, " from ", name));
+        ShowStray(session, name, LineKind::Part,
+                  Concat(line.SenderNick, ' ', line.SenderAddress, " from ", name));
     else if (IsFromUs(session, line))
         channel->Close();
     else
@@ -114,7 +115,11 @@ void HandleInvite(TSession& session, ServerLine& line) {
     line.SkipTarget();
     const auto channel = line.Text();
     session.AddLine(LineKind::NoteRed, Concat("You have been invited to ", channel, " by ", line.SenderNick));
-    const auto result = session.FireEvent({.Name = "ON INVITE", .Nick = line.SenderNick, .Address = line.SenderAddress, .Text = channel, .Variables = {{"#", channel}}});
+    const auto result = session.FireEvent({.Name = "ON INVITE",
+                                           .Nick = line.SenderNick,
+                                           .Address = line.SenderAddress,
+                                           .Text = channel,
+                                           .Variables = {{"#", channel}}});
     if (result != EventResult::Handled && session.Settings().AutoJoin && IsPlainChannelName(channel))
         session.ExecuteCommand(Concat("/JOIN ", channel));
 }

@@ -57,13 +57,15 @@ void ShowRequest(TSession& session, std::string_view sender, const TCtcp& reques
 
 void SendCtcpReply(TSession& session, std::string_view nick, const TCtcp& request, std::string_view text) {
     ShowRequest(session, nick, request);
-    session.ExecuteCommand(Concat("/NOTICE ", nick, ' ', CtcpDelimiter, request.Keyword, ' ', text, CtcpDelimiter));
+    session.ExecuteCommand(
+        Concat("/NOTICE ", nick, ' ', CtcpDelimiter, request.Keyword, ' ', text, CtcpDelimiter));
 }
 
 /// Whether the request gets past the CTCP switch, the ignore list and the user's scripts.
 bool Admit(TSession& session, const TIncomingMessage& message, const TCtcp& request) {
     const auto fire = [&](std::string_view name) {
-        return session.FireEvent({.Name = name, .Nick = message.Nick, .Address = message.Address, .Text = request.Arguments});
+        return session.FireEvent(
+            {.Name = name, .Nick = message.Nick, .Address = message.Address, .Text = request.Arguments});
     };
     if (session.CtcpDisabled() && request.Id != CtcpKeyword::Sound && request.Id != CtcpKeyword::Remote) {
         ShowRequest(session, Concat(message.Nick, '!', message.Address), request);
@@ -80,7 +82,8 @@ bool Admit(TSession& session, const TIncomingMessage& message, const TCtcp& requ
     return true;
 }
 
-std::optional<TIncomingMessage> HandleRequest(TSession& session, const TIncomingMessage& message, TCtcp request) {
+std::optional<TIncomingMessage> HandleRequest(TSession& session, const TIncomingMessage& message,
+                                              TCtcp request) {
     const auto unwrapped = [&](MessageKind kind) {
         return TIncomingMessage{kind, message.Nick, message.Address, request.Arguments, message.Ignored};
     };
@@ -90,7 +93,8 @@ std::optional<TIncomingMessage> HandleRequest(TSession& session, const TIncoming
         return std::nullopt;
 
     if (request.Id == CtcpKeyword::Sound || request.Id == CtcpKeyword::Media) {
-        PlayMedia(session, MediaRequester::CtcpRequest, message.Nick, message.Address, NextToken(request.Arguments));
+        PlayMedia(session, MediaRequester::CtcpRequest, message.Nick, message.Address,
+                  NextToken(request.Arguments));
         return unwrapped(MessageKind::Sound);
     }
     if (request.Id == CtcpKeyword::Dcc)

@@ -16,7 +16,8 @@ bool IsIgnored(const TSettings& settings, const ServerLine& line) {
     if (!settings.IgnoreEnabled)
         return false;
     const auto sender = Concat(line.SenderNick, '!', line.SenderAddress);
-    return std::ranges::any_of(settings.IgnoreList, [&](const auto& mask) { return MaskMatch(sender, mask, StrictNick::No); });
+    return std::ranges::any_of(settings.IgnoreList,
+                               [&](const auto& mask) { return MaskMatch(sender, mask, StrictNick::No); });
 }
 
 void Show(TConversation& conversation, const TIncomingMessage& message) {
@@ -29,7 +30,9 @@ std::string Bracketed(const TIncomingMessage& message) {
 
 void ShowInQuery(TSession& session, const TIncomingMessage& message) {
     auto* query = session.FindMessageWindow(message.Nick); // a script may just have opened it
-    Show(query ? *query : session.CreateConversation(MessageWindowKind::Query, message.Nick, OpenedBy::Partner), message);
+    Show(query ? *query
+               : session.CreateConversation(MessageWindowKind::Query, message.Nick, OpenedBy::Partner),
+         message);
 }
 
 /// Says whether the notice was one to the operators of an open channel.
@@ -55,7 +58,8 @@ void ShowPrivateNotice(TSession& session, const TIncomingMessage& notice) {
         return;
 
     const auto destination = session.Settings().PrivateNoticeDest;
-    const auto tab = destination == NoticeDestination::ActiveWindow ? session.Questions().SelectedTab() : TSelectedTab();
+    const auto tab =
+        destination == NoticeDestination::ActiveWindow ? session.Questions().SelectedTab() : TSelectedTab();
     if (destination == NoticeDestination::QueryWindow)
         ShowInQuery(session, notice);
     else if (tab.Conversation)
@@ -68,7 +72,8 @@ void ShowPrivateNotice(TSession& session, const TIncomingMessage& notice) {
 
 void RoutePrivate(TSession& session, const TIncomingMessage& message) {
     if (message.Ignored) {
-        session.FireEvent({.Name = "ON IGNORE", .Nick = message.Nick, .Address = message.Address, .Text = message.Text});
+        session.FireEvent(
+            {.Name = "ON IGNORE", .Nick = message.Nick, .Address = message.Address, .Text = message.Text});
     } else if (message.Kind == MessageKind::Notice && message.Text.starts_with(ChanOpsTag)) {
         ShowPrivateNotice(session, message);
     } else if (auto* query = session.FindMessageWindow(message.Nick)) {
@@ -91,7 +96,8 @@ void RoutePublic(TSession& session, std::string_view target, const TIncomingMess
     else if (channel)
         Show(*channel, message);
     else if (session.IsServerName(target))
-        session.AddLine(LineKind::Error, Concat(" ***INTERNAL***   Unable to locate Destination ", message.Nick, ": ", tagged()));
+        session.AddLine(LineKind::Error, Concat(" ***INTERNAL***   Unable to locate Destination ",
+                                                message.Nick, ": ", tagged()));
 }
 
 } // namespace
@@ -99,7 +105,8 @@ void RoutePublic(TSession& session, std::string_view target, const TIncomingMess
 void HandlePrivmsg(TSession& session, ServerLine& line) {
     const auto target = line.NextWord();
     const auto kind = line.Command == TCommandId::Notice ? MessageKind::Notice : MessageKind::Message;
-    const auto message = HandleCtcp(session, {kind, line.SenderNick, line.SenderAddress, line.Text(), IsIgnored(session.Settings(), line)});
+    const auto message = HandleCtcp(session, {kind, line.SenderNick, line.SenderAddress, line.Text(),
+                                              IsIgnored(session.Settings(), line)});
     if (!message || message->Text.empty())
         return;
     if (EqualsIgnoreCase(target, session.Nick()))

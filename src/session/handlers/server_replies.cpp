@@ -96,7 +96,8 @@ void HandleIdleReply(TSession& session, ServerLine& line) {
     const auto nick = line.NextWord();
     const auto idle = line.NextWord();
     const auto signOn = line.NextWord();
-    session.AddLine(LineKind::InfoGray, Concat(nick, ": ", idle, " seconds idle, logged in at ", ReplyTimeText(signOn).value_or(Concat(signOn, " *** "))));
+    session.AddLine(LineKind::InfoGray, Concat(nick, ": ", idle, " seconds idle, logged in at ",
+                                               ReplyTimeText(signOn).value_or(Concat(signOn, " *** "))));
 }
 
 void HandleWhoReply(TSession& session, ServerLine& line) {
@@ -107,7 +108,8 @@ void HandleWhoReply(TSession& session, ServerLine& line) {
     line.NextWord(); // the server
     const auto nick = line.NextWord();
     const auto flags = line.NextWord();
-    session.AddLine(LineKind::InfoGray, Concat(Highlighted(nick), ' ', flags, ' ', user, '@', host, line.Rest));
+    session.AddLine(LineKind::InfoGray,
+                    Concat(Highlighted(nick), ' ', flags, ' ', user, '@', host, line.Rest));
 }
 
 void HandleEndOfReply(TSession& session, ServerLine& line) {
