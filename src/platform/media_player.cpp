@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
+#include <QMediaFormat>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -24,8 +25,12 @@ public:
         noDevice_ = output.isNull();
         if (noDevice_)
             return {"No sound device is available."};
-        if (!device_)
+        if (!device_) {
+            // Without the basic codecs Qt would hang while it sets up the output.
+            if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
+                return {"No media codecs are installed."};
             CreateDevice();
+        }
 
         device_->Output.setDevice(output);
         device_->Player.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -46,8 +51,15 @@ public:
     void Stop() override { Switch(MediaMode::Stopped, &QMediaPlayer::stop); }
 
     void Seek(Milliseconds position) override {
-        if (IsOpen())
-            device_->Player.setPosition(std::clamp(position, Milliseconds(0), Length()).count());
+        if (position > Milliseconds(0) && position < Length()) {
+            device_->Player.setPosition(position.count());
+            return;
+        }
+        // Qt cannot seek in a MIDI file, but both ends can be reached by stopping.
+        const bool goOn = mode_ == MediaMode::Playing && position <= Milliseconds(0);
+        Stop();
+        if (goOn)
+            Play();
     }
 
     MediaMode Mode() const override { return mode_; }
