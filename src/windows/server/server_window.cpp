@@ -52,6 +52,11 @@ TServerWindow::TServerWindow(const TSharedParts& shared, const std::string& prof
     UpdateCaption();
 
     connect(&CmdLineEdit(), &TInputLine::LineEntered, this, &TServerWindow::HandleInput);
+    // The keyboard's way to the Connect button.
+    connect(&CmdLineEdit(), &TInputLine::EmptyLineEntered, this, [this] {
+        if (session_.Connection().State() == ConnectionState::Idle)
+            session_.Connection().Connect();
+    });
     connect(&CmdLineEdit(), &TInputLine::FunctionKeyPressed, this,
             [this](const std::string& name) { session_.ExecuteCommand(Concat("/", name)); });
     connect(channelListPane_, &TChannelListPane::ZoomChanged, this, &TServerWindow::ZoomChannelList);
@@ -71,7 +76,7 @@ bool TServerWindow::RequestClose() {
     if (session_.IsClosed())
         return true;
     session_.CloseOwnWindows();
-    const TStatus saved = placement_->SavePlacement();
+    const TStatus saved = SavePlacement();
     const bool connecting = session_.Connection().State() == ConnectionState::Connecting;
     if (connecting)
         session_.Connection().Shutdown();
@@ -80,6 +85,10 @@ bool TServerWindow::RequestClose() {
     if (!saved)
         questions_.ShowError(saved.Error);
     return !connecting;
+}
+
+TStatus TServerWindow::SavePlacement() const {
+    return placement_->SavePlacement();
 }
 
 void TServerWindow::ShowOptions() {

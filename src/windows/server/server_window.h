@@ -41,6 +41,7 @@ public:
     QSize DefaultSize(QSize area) const override;
     /// Refuses during a connection attempt, which it cancels instead.
     bool RequestClose() override;
+    TStatus SavePlacement() const;
 
     void ShowOptions();
     void EditAutoExec();
