@@ -21,7 +21,6 @@ namespace talvo {
 namespace {
 
 constexpr int TypedNickLength = 9;
-// Profiles end in ".ini" or ".INI"; the dialog's filters ignore the case.
 constexpr auto ProfilesFilter = "Profiles (*.ini)";
 
 QGroupBox* MakeGroup(const QString& title, std::initializer_list<std::pair<const char*, QWidget*>> rows) {
@@ -64,7 +63,7 @@ TConnectionDialog::TConnectionDialog(QWidget* parent)
     profileRow->addWidget(profileNameStatic_, 1);
 
     auto* layout = new QGridLayout(this);
-    layout->setHorizontalSpacing(fontMetrics().height());
+    layout->setSpacing(fontMetrics().height() * 2 / 3);
     layout->setColumnStretch(0, 1);
     layout->addLayout(BuildFields(), 0, 0);
     layout->addLayout(BuildButtons(), 0, 1);

@@ -32,7 +32,11 @@ TServerListForm::TServerListForm(const StringList& entries, QWidget* parent)
     buttons->addSpacing(gap);
     buttons->addStretch();
     buttons->addWidget(MakeButton("HelpBtn", "Help", [] { ShowHelp(HelpContext::Servers); }));
-    buttons->addWidget(MakeButton("CloseBtn", "Close", [this] { accept(); }));
+    auto* closeBtn = MakeButton("CloseBtn", "Close", [this] { accept(); });
+    buttons->addWidget(closeBtn);
+    closeBtn->setDefault(true);
+    // With the focus, the list's first entry would look selected without being so.
+    closeBtn->setFocus();
 }
 
 bool TServerListForm::EditAndSave(const TServerList& file) {

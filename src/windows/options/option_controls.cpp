@@ -116,7 +116,9 @@ void TOptionControls::Add(QFormLayout& form, const TTextOption& option) {
     if (option.Form != TextForm::Long) {
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("00000000"));
         edit->setAlignment(Qt::AlignRight);
-        row->addWidget(new QLabel(option.Unit), 1);
+        auto* unit = new QLabel(option.Unit);
+        unit->setEnabled(option.Use == OptionUse::Read);
+        row->addWidget(unit, 1);
     }
     if (option.Form == TextForm::Digits)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(" *[0-9]{0,5}"), edit));
