@@ -28,8 +28,9 @@ protected:
     }
 
     TServerWindow& OpenServer() {
-        return form->OpenServerWindow(DefaultProfileFile(),
-                                      {.ServerPref = Concat("127.0.0.1:", port), .EMail = "me@host", .Nick1 = "me"});
+        return form->OpenServerWindow(
+            DefaultProfileFile(),
+            {.ServerPref = Concat("127.0.0.1:", port), .EMail = "me@host", .Nick1 = "me"});
     }
 
     TServerWindow& LogIn() {
@@ -61,7 +62,9 @@ protected:
         throw std::runtime_error(Concat("no window for ", name));
     }
 
-    static QMdiSubWindow& SubWindow(QWidget& window) { return dynamic_cast<QMdiSubWindow&>(*window.parentWidget()); }
+    static QMdiSubWindow& SubWindow(QWidget& window) {
+        return dynamic_cast<QMdiSubWindow&>(*window.parentWidget());
+    }
 
     QAction& Item(const char* name) { return Control<QAction>(*form, name); }
     QTabBar& TabBar() { return Control<QTabBar>(*form, "WindowTabs"); }
@@ -71,7 +74,7 @@ protected:
         StringList tabs;
         for (int index = 0; index < TabBar().count(); ++index) {
             const auto text = TabBar().tabText(index).toStdString();
-            tabs.push_back(index == TabBar().currentIndex()       ? Concat('[', text, ']')
+            tabs.push_back(index == TabBar().currentIndex()         ? Concat('[', text, ']')
                            : TabBar().tabTextColor(index).isValid() ? Concat(text, '!')
                                                                     : text);
         }

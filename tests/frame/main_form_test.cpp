@@ -18,7 +18,8 @@ using MainFormTest = TFrameFixture;
 TEST_F(MainFormTest, TwoEntersConnectWithTheDialogsIdentity) {
     TIniFile profile(DefaultProfileFile());
     profile.WriteBool("General", "WindowTabs", true);
-    ASSERT_TRUE(SaveProfile(profile, {Concat("127.0.0.1:", port), "Ann Smith", "ann@a@b", "ann", "", "secret"}));
+    ASSERT_TRUE(
+        SaveProfile(profile, {Concat("127.0.0.1:", port), "Ann Smith", "ann@a@b", "ann", "", "secret"}));
 
     driver.Expect([](QDialog& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Return); });
     Press(*form, "LoginBtn");

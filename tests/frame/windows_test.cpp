@@ -10,7 +10,9 @@ using testing::ElementsAre;
 
 class FrameWindowsTest : public TFrameFixture {
 protected:
-    void ClickTab(int index) { QTest::mouseClick(&TabBar(), Qt::LeftButton, {}, TabBar().tabRect(index).center()); }
+    void ClickTab(int index) {
+        QTest::mouseClick(&TabBar(), Qt::LeftButton, {}, TabBar().tabRect(index).center());
+    }
 
     static bool HasFocus(const QWidget& window) { return window.isAncestorOf(QApplication::focusWidget()); }
 

@@ -33,7 +33,8 @@ public:
 
     TDialogDriver() {
         // Queued, since a timer does not tick again while its own handler sits in another dialog.
-        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { Poll(); }, Qt::QueuedConnection);
+        QObject::connect(
+            &poll_, &QTimer::timeout, &poll_, [this] { Poll(); }, Qt::QueuedConnection);
         poll_.start(1);
     }
 

@@ -1,7 +1,6 @@
-#include "windows/connection/connection_dialog.h"
-
 #include "platform/folders.h"
 #include "support/dialog_driver.h"
+#include "windows/connection/connection_dialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -46,7 +45,12 @@ protected:
 };
 
 TEST_F(ConnectionDialogTest, StoredValuesPassWholeAndOnlyTypingIsLimited) {
-    const TIdentity stored{"irc.test:7000", "Ren\xe9", "a@b@c", "AVeryLongNickname", "", "se cret",
+    const TIdentity stored{"irc.test:7000",
+                           "Ren\xe9",
+                           "a@b@c",
+                           "AVeryLongNickname",
+                           "",
+                           "se cret",
                            {.Invisible = true, .Wallops = true}};
     Store(DefaultProfileFile(), stored);
     Open();

@@ -1,7 +1,6 @@
-#include "windows/options/options_dialog.h"
-
 #include "platform/files.h"
 #include "support/dialog_driver.h"
+#include "windows/options/options_dialog.h"
 #include "windows/options/tabbed_notebook.h"
 
 #include <QCheckBox>
