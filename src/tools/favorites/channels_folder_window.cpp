@@ -15,11 +15,6 @@
 #include <algorithm>
 
 namespace talvo {
-namespace {
-
-constexpr const char* ListLineMimeType = "application/x-talvo-list-line";
-
-} // namespace
 
 TChannelsFolderWindow::TChannelsFolderWindow(QWidget* parent)
     : CaptionBarToolWindow("ChannelsFolderWindow", "Favorite Places", parent),

@@ -5,6 +5,9 @@
 
 namespace talvo {
 
+/// What a drag from the channel list carries: "name (count) topic".
+inline constexpr const char* ListLineMimeType = "application/x-talvo-list-line";
+
 /// An item of the list is the channel, one blank and the description.
 struct TFavoritePlace {
     std::string Channel;
