@@ -1,6 +1,7 @@
 #include "windows/server/channel_list_model.h"
 
 #include "base/text.h"
+#include "tools/favorites/favorites.h"
 #include "view/attributed_text.h"
 #include "view/qt_text.h"
 
@@ -10,8 +11,6 @@
 namespace talvo {
 
 namespace {
-
-constexpr auto ListLineMimeType = "application/x-talvo-list-line";
 
 constexpr int NameLeft = 2;
 constexpr int CountRight = 182;
