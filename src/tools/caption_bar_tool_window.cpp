@@ -164,7 +164,7 @@ void CaptionBarToolWindow::RollButtonClick() {
         savedHeight_.reset();
     } else {
         savedHeight_ = height();
-        setFixedHeight(captionPanel_->height() + RolledUpBorder);
+        setFixedSize(width(), captionPanel_->height() + RolledUpBorder);
     }
     body_->setVisible(!savedHeight_);
 }
