@@ -11,7 +11,8 @@ namespace talvo {
 class TStandInBrowser {
 public:
     explicit TStandInBrowser(const std::string& name) : path_(FullPath(name)) {
-        std::ignore = ReplaceFile(path_, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.new\"\nmv \"$0.new\" \"$0.args\"\n");
+        std::ignore =
+            ReplaceFile(path_, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.new\"\nmv \"$0.new\" \"$0.args\"\n");
         ::chmod(path_.c_str(), S_IRWXU);
     }
 

@@ -52,8 +52,9 @@ TEST_F(FingerTest, PrintsTheWholeAnswerWhereItWasAskedAndRefusesOthersMeanwhile)
 TEST_F(FingerTest, RefusesAddressesWithoutAHost) {
     client.Finger(server.Session, "");
     client.Finger(server.Session, "ann");
-    EXPECT_THAT(server.Lines, ElementsAre("\016Please supply a person to finger", "\016Format is user@host", "-",
-                                          "\016No Local Host names allowed!", "\016Format is user@host", "-"));
+    EXPECT_THAT(server.Lines,
+                ElementsAre("\016Please supply a person to finger", "\016Format is user@host", "-",
+                            "\016No Local Host names allowed!", "\016Format is user@host", "-"));
 }
 
 TEST_F(FingerTest, ASilentHostTimesOutAndIsHungUpOn) {
@@ -99,8 +100,9 @@ TEST_F(FingerTest, LooksUpInBothDirections) {
         server.Lines.clear();
         client.DnsLookup(server.Session, text);
         ASSERT_TRUE(WaitUntil([&] { return server.Lines.back() == "-"; }));
-        EXPECT_THAT(server.Lines, ElementsAre(StartsWith("\017Looking up "), StartsWith("\017Name: localhost"),
-                                              "\017Address: 127.0.0.1", "\017Process Complete", "-"));
+        EXPECT_THAT(server.Lines,
+                    ElementsAre(StartsWith("\017Looking up "), StartsWith("\017Name: localhost"),
+                                "\017Address: 127.0.0.1", "\017Process Complete", "-"));
     }
 
     server.Lines.clear();

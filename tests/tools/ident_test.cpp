@@ -36,7 +36,8 @@ TEST_F(IdentTest, AnswersFromTheStartAndLogsTheExchange) {
     ASSERT_TRUE(WaitUntil([&] { return log.JoinedLines().size() >= 5; }));
     EXPECT_THAT(log.JoinedLines(),
                 testing::ElementsAre("\001Connection: 127.0.0.1", "\017Connection: 127.0.0.1 6191 , 23",
-                                     testing::StartsWith("\017Sent: 6191 , 23 : USERID"), "\001Disconnected", testing::_));
+                                     testing::StartsWith("\017Sent: 6191 , 23 : USERID"), "\001Disconnected",
+                                     testing::_));
 }
 
 TEST_F(IdentTest, StoppingEndsConnectionsAndTheStateIsSaved) {

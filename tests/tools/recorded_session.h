@@ -9,7 +9,8 @@ class TRecordedSession : TQuestions, TScriptHost {
 public:
     explicit TRecordedSession(const std::string& profile = "profile.ini") : Session(profile, {}, *this) {
         Session.SetScriptHost(*this);
-        QObject::connect(&Session, &TSession::LineAdded, [this](std::string_view line) { Lines.emplace_back(line); });
+        QObject::connect(&Session, &TSession::LineAdded,
+                         [this](std::string_view line) { Lines.emplace_back(line); });
     }
 
     StringList Lines;
@@ -21,7 +22,9 @@ private:
     void ExecuteCommand(TConversation*, std::string_view line) override { Commands.emplace_back(line); }
     EventResult FireEvent(TConversation*, const TEvent&) override { return EventResult::NoScript; }
 
-    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view) override {
+        return {};
+    }
     std::optional<std::string> AskFile(std::string_view, std::string_view) override { return {}; }
     bool Confirm(std::string_view) override { return false; }
     void ShowError(std::string_view) override {}

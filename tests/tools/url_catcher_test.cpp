@@ -71,7 +71,8 @@ TEST_F(UrlCatcherTest, OnlyOpenedAndTypedAddressesOutlastTheProgram) {
     EXPECT_EQ(catcher.SelectedUrl(), "http://opened");
 
     ASSERT_TRUE(catcher.SaveSettings());
-    EXPECT_THAT(TIniFile(UtilityIniFile()).ReadIniList("URLList", "url"), ElementsAre("http://opened", "http://typed"));
+    EXPECT_THAT(TIniFile(UtilityIniFile()).ReadIniList("URLList", "url"),
+                ElementsAre("http://opened", "http://typed"));
     const TUrlCatcher next;
     EXPECT_EQ(Control<QListView>(next, "UrlListBox").model()->rowCount(), 2);
     EXPECT_TRUE(Control<QCheckBox>(next, "EnableCatcher").isChecked());

@@ -59,6 +59,7 @@ TFingerClient::TFingerClient(QWidget* parent, std::uint16_t port)
     layout->addWidget(pane_);
     layout->addWidget(infoLabel);
     addressCombo_->setFocus();
+    resize(fontMetrics().averageCharWidth() * 90, pane_->LineHeight() * 26);
 
     connect(addressCombo_->lineEdit(), &QLineEdit::returnPressed, fingerBtn, &QPushButton::click);
     connect(&service_, &TFingerService::FingeringChanged, fingerBtn, &QWidget::setDisabled);
