@@ -8,9 +8,9 @@
 namespace talvo {
 
 enum class Origin : char {
-    User,     ///< written by the user in the line or in a script
-    Argument, ///< the user's too, but substituted for a script word
-    Network,  ///< other people's: data, whatever it looks like
+    User,    ///< typed by the user, in a line, a script or a prompt
+    Value,   ///< filled in from this machine, such as a chosen file or the date
+    Network, ///< other people's: data, whatever it looks like
 };
 
 class TCommandText {
@@ -31,8 +31,6 @@ public:
 
     void Append(std::string_view text, Origin origin);
     void Append(const TCommandText& other);
-    /// Appends the value of a script word.
-    void Substitute(const TCommandText& value);
     void TrimTrailingBlanks();
 
 private:

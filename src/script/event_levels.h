@@ -45,7 +45,7 @@ signals:
 
 private:
     TBotList* Find(std::string_view name);
-    bool IsUsableName(std::string_view name) const;
+    static bool IsUsableName(std::string_view name);
     void SortLevels();
 
     TIniFile file_;

@@ -12,6 +12,7 @@
 namespace talvo {
 
 class TDcc;
+struct TCommand;
 
 class TInterpreter : public TScriptHost {
 public:
@@ -31,6 +32,8 @@ public:
     void Interpret(TConversation* source, const TCommandText& line);
     /// Takes such a line as if it were typed into `conversation`, of this or any other connection.
     void HandleInput(TConversation& conversation, const TCommandText& line);
+    /// False once the server window has closed, and while a run that nested too deeply is ending.
+    bool MayRun();
 
     TSession& Session() { return session_; }
     TDcc& Dcc() { return dcc_; }
@@ -40,6 +43,7 @@ public:
     TUserTimers& UserTimers() { return userTimers_; }
 
 private:
+    void RunAliasOrSend(TCommand& command);
     void RunAliasWithSelection(TConversation& source, StringList lines, const UserList& selection);
 
     TSession& session_;

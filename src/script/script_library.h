@@ -2,6 +2,7 @@
 #pragma once
 
 #include "script/event_levels.h"
+#include "script/nesting.h"
 #include "script/script_file.h"
 
 namespace talvo {
@@ -11,6 +12,7 @@ struct TScriptLibrary {
     TScriptFile Aliases{"Aliases.IRC"};
     TScriptFile Popups{"Popups.IRC"};
     TEventLevels Events;
+    TNesting Nesting;
 };
 
 } // namespace talvo

@@ -18,6 +18,8 @@ public:
     /// Empty for an unknown name.
     TCommandText Value(std::string_view name) const;
 
+    bool HoldsNetworkText() const;
+
     void Set(std::string_view name, TCommandText value);
     /// Gives the words of `text` the names 1, 2, 3 and so on.
     void AddWords(const TCommandText& text);

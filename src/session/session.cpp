@@ -102,8 +102,8 @@ TConversation* TSession::FindMessageWindow(std::string_view name) const {
     return found == conversations_.end() ? nullptr : *found;
 }
 
-bool TSession::IsServerName(std::string_view name) const {
-    return EqualsIgnoreCase(name, connection_.IsConnected() ? connection_.ServerName() : IdleCaption);
+std::string_view TSession::WindowName() const {
+    return connection_.IsConnected() ? connection_.ServerName() : IdleCaption;
 }
 
 TConversation& TSession::CreateConversation(MessageWindowKind kind, std::string_view name, OpenedBy opener) {

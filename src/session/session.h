@@ -90,8 +90,9 @@ public:
     std::vector<TConversation*> Conversations() const { return conversations_; }
     /// The channel or query of that name, whatever its case.
     TConversation* FindMessageWindow(std::string_view name) const;
-    /// Whether `name` stands for the server window itself.
-    bool IsServerName(std::string_view name) const;
+    /// The name that stands for the server window itself.
+    std::string_view WindowName() const;
+    bool IsServerName(std::string_view name) const { return EqualsIgnoreCase(name, WindowName()); }
     TConversation& CreateConversation(MessageWindowKind kind, std::string_view name, OpenedBy opener);
     /// Closes every conversation without leaving its channel.
     void CloseOwnWindows();
