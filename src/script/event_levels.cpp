@@ -24,7 +24,8 @@ auto Named(std::string_view name) {
 
 } // namespace
 
-TEventLevels::TEventLevels() : file_(ConfigFile("events.ini")), enabled_(file_.ReadBool(LevelsSection, "enabled")) {
+TEventLevels::TEventLevels()
+    : file_(ConfigFile("events.ini")), enabled_(file_.ReadBool(LevelsSection, "enabled")) {
     for (const auto& name : file_.ReadIniList(LevelsSection, "Level", "Count"))
         if (AddLevel(name))
             SetLists(name, file_.ReadIniList(name, "User"), file_.ReadIniList(name, "Event"));

@@ -55,13 +55,16 @@ bool ChannelAllowed(std::string_view channels, std::string_view place) {
 }
 
 /// The highest level that lists the user; null when none does.
-const TBotList* FindUserLevel(const std::vector<TBotList>& levels, std::string_view address, std::string_view place) {
+const TBotList* FindUserLevel(const std::vector<TBotList>& levels, std::string_view address,
+                              std::string_view place) {
     const auto strict = StrictNick(address.substr(NickOfPrefix(address).size()) == "!*@*");
     const auto lists = [&](std::string_view entry) {
         const auto mask = NextUserMask(entry);
         return !mask.empty() && MaskMatch(mask, address, strict) && ChannelAllowed(entry, place);
     };
-    const auto found = std::find_if(levels.rbegin(), levels.rend(), [&](const auto& level) { return std::ranges::any_of(level.Users, lists); });
+    const auto found = std::find_if(levels.rbegin(), levels.rend(), [&](const auto& level) {
+        return std::ranges::any_of(level.Users, lists);
+    });
     return found == levels.rend() ? nullptr : &*found;
 }
 
@@ -75,7 +78,8 @@ bool MatchTextPattern(std::string_view pattern, std::string_view text) {
 bool MatchTextPatterns(std::string_view text, std::string_view patterns) {
     const auto upperText = UpperCase(text);
     const auto matches = [&](auto pattern) { return MatchTextPattern(UpperCase(pattern), upperText); };
-    return !patterns.empty() && !patterns.starts_with(';') && std::ranges::all_of(Tokens(patterns, ItemEnd), matches);
+    return !patterns.empty() && !patterns.starts_with(';') &&
+           std::ranges::all_of(Tokens(patterns, ItemEnd), matches);
 }
 
 bool CompareLevels(std::string_view comparison, std::string_view a, std::string_view b) {
@@ -123,11 +127,14 @@ struct TMatcher {
     }
 
     bool PlaceFits(std::string_view places, std::string_view anyOfItsKind) const {
-        return AnyItem(places, [&](auto name) { return name == "*" || name == anyOfItsKind || EqualsIgnoreCase(name, Place.Name); });
+        return AnyItem(places, [&](auto name) {
+            return name == "*" || name == anyOfItsKind || EqualsIgnoreCase(name, Place.Name);
+        });
     }
 
     bool LevelFits(std::string_view comparison) const {
-        const auto* other = Event.OtherAddress.empty() ? nullptr : FindUserLevel(Levels, Event.OtherAddress, Place.Name);
+        const auto* other =
+            Event.OtherAddress.empty() ? nullptr : FindUserLevel(Levels, Event.OtherAddress, Place.Name);
         return !other || CompareLevels(comparison, UserLevel.Name, other->Name);
     }
 };

@@ -7,7 +7,8 @@
 
 namespace talvo {
 
-std::optional<std::string> ReadFileLine(TSession& session, std::string_view reader, std::string_view& arguments) {
+std::optional<std::string> ReadFileLine(TSession& session, std::string_view reader,
+                                        std::string_view& arguments) {
     constexpr std::int64_t AnyLine = -1;
     auto number = AnyLine;
     auto file = NextToken(arguments);

@@ -87,7 +87,8 @@ void TInterpreter::Interpret(TConversation* source, const TCommandText& line) {
         return ReportNotACommand(session_, line.Text());
     const TNesting::TLevel level(library_.Nesting);
     if (level.IsTooDeep())
-        return session_.AddBlock(LineKind::Error, Concat("Commands nested too deeply, halted at: ", line.Text()));
+        return session_.AddBlock(LineKind::Error,
+                                 Concat("Commands nested too deeply, halted at: ", line.Text()));
 
     TCommand command{*this, session_, source, line, std::string_view(line.Text()).substr(1)};
     command.Word = UpperCase(command.NextWord());
@@ -125,7 +126,8 @@ void TInterpreter::HandleInput(TConversation& conversation, const TCommandText& 
 EventResult TInterpreter::FireEvent(TConversation* source, const TEvent& event) {
     if (!library_.Events.EventsEnabled())
         return EventResult::NoScript;
-    const auto place = source ? TEventPlace{source->TargetName(), source->IsChannel(), source->WeAreOp()} : TEventPlace();
+    const auto place =
+        source ? TEventPlace{source->TargetName(), source->IsChannel(), source->WeAreOp()} : TEventPlace();
     const auto matched = MatchEvent(library_.Events.Levels(), event, place);
     if (matched.empty())
         return EventResult::NoScript;

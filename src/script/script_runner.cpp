@@ -14,7 +14,8 @@ namespace {
 
 /// The value of a script word that tells something about this machine or the connection.
 std::optional<std::string> FactValue(TSession& session, std::string_view name) {
-    constexpr std::string_view Weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    constexpr std::string_view Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
     const auto& ends = session.Connection().Ends();
     if (name == "DATE")
         return DateText(LocalDateTime());
@@ -44,7 +45,8 @@ std::string_view TakeThroughQuote(std::string_view& text) {
 class TLineBuilder {
 public:
     TLineBuilder(TInterpreter& interpreter, const ScriptParams& params, std::string target)
-        : interpreter_(interpreter), session_(interpreter.Session()), params_(params), target_(std::move(target)) {}
+        : interpreter_(interpreter), session_(interpreter.Session()), params_(params),
+          target_(std::move(target)) {}
 
     /// None ends the run: the user cancelled, or something required is missing.
     std::optional<TCommandText> Build(std::string_view line) {
@@ -109,7 +111,8 @@ private:
         if (!word.empty() && IsDigit(word.front()))
             AddParameter(word, required);
         else if (name == "ME")
-            Append(built_.Empty() ? TCommandText("/ME", Origin::User) : TCommandText(session_.Nick(), Origin::Network));
+            Append(built_.Empty() ? TCommandText("/ME", Origin::User)
+                                  : TCommandText(session_.Nick(), Origin::Network));
         else if (const auto fact = FactValue(session_, name))
             Append({*fact, Origin::Value});
         else if (name == "URL")

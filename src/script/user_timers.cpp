@@ -31,7 +31,8 @@ std::optional<Milliseconds> ParsePeriod(std::string_view seconds) {
 /// A timer that ticks a given number of times.
 class TTimerIterate : public QObject {
 public:
-    TTimerIterate(QObject* parent, std::string_view name, TCommandText command, std::function<void(TTimerIterate&)> onTick)
+    TTimerIterate(QObject* parent, std::string_view name, TCommandText command,
+                  std::function<void(TTimerIterate&)> onTick)
         : QObject(parent), Name(name), Command(std::move(command)), Timer({}, [=, this] { onTick(*this); }) {}
 
     void SetNumTicks(int count) { NumTicks = TicksLeft = count; }
@@ -70,7 +71,8 @@ void TUserTimers::TimerCommand(const TCommandText& arguments) {
     }
 }
 
-void TUserTimers::Schedule(std::string_view name, std::string_view runs, std::string_view seconds, TCommandText command) {
+void TUserTimers::Schedule(std::string_view name, std::string_view runs, std::string_view seconds,
+                           TCommandText command) {
     const int count = TextToNumber(runs);
     const auto period = ParsePeriod(seconds);
     if (count < 1 || count > MostTicks || !period)
@@ -81,7 +83,8 @@ void TUserTimers::Schedule(std::string_view name, std::string_view runs, std::st
     if (isNew && !IsUsableName(name))
         return interpreter_.Session().AddLine(LineKind::Error, Concat("Unable to create timer: ", name));
     if (isNew) {
-        timer = new TTimerIterate(this, name, std::move(command), [this](auto& ticking) { UserTimerExec(ticking); });
+        timer = new TTimerIterate(this, name, std::move(command),
+                                  [this](auto& ticking) { UserTimerExec(ticking); });
         timer->Timer.SetEnabled(true);
         timers_.push_back(timer);
     }
@@ -96,7 +99,9 @@ TTimerIterate* TUserTimers::FindUserTimer(std::string_view name) const {
 }
 
 bool TUserTimers::IsUsableName(std::string_view name) const {
-    const auto isWordCharacter = [](char c) { return IsDigit(c) || c == '_' || UpperCase(c) != LowerCase(c); };
+    const auto isWordCharacter = [](char c) {
+        return IsDigit(c) || c == '_' || UpperCase(c) != LowerCase(c);
+    };
     const auto hasIt = [&](const auto* timer) { return EqualsIgnoreCase(timer->Name, name); };
     return std::ranges::all_of(name, isWordCharacter) && std::ranges::none_of(timers_, hasIt);
 }
@@ -116,8 +121,10 @@ void TUserTimers::UserTimerFinished(TTimerIterate& timer) {
 }
 
 void TUserTimers::ShowTimerStatus(const TTimerIterate& timer) {
-    interpreter_.Session().AddLine(LineKind::InfoGray, Concat("Timer ", timer.Name, " is ", timer.Timer.Enabled() ? "on" : "off",
-        " : Interval= ", timer.Timer.Interval().count(), " : Iterations=", timer.NumTicks));
+    interpreter_.Session().AddLine(LineKind::InfoGray,
+                                   Concat("Timer ", timer.Name, " is ", timer.Timer.Enabled() ? "on" : "off",
+                                          " : Interval= ", timer.Timer.Interval().count(),
+                                          " : Iterations=", timer.NumTicks));
 }
 
 void TUserTimers::Report(std::string_view name, std::string_view status) {

@@ -1,6 +1,6 @@
 // Commands that play, copy, move and delete files.
-#include "script/commands/command.h"
 #include "base/file_names.h"
+#include "script/commands/command.h"
 
 namespace talvo {
 namespace {
@@ -9,7 +9,8 @@ void PlayTextFile(TCommand& command) {
     const auto file = command.NextValue().Text();
     const auto contents = ReadFile(file);
     if (contents.ErrorCode != 0)
-        command.Session.AddLine(LineKind::Error, Concat("Error reading file ", file, " : ", contents.ErrorCode));
+        command.Session.AddLine(LineKind::Error,
+                                Concat("Error reading file ", file, " : ", contents.ErrorCode));
     else if (command.Source)
         for (const auto& line : SplitLines(contents.Bytes))
             command.Source->SendTextLine(line);
@@ -31,7 +32,8 @@ void CopyOrMove(TCommand& command) {
     const auto destination = FullPath(to);
     const bool moves = command.Word == "FILEMOVE";
     if (moves ? MoveFileTo(source, destination) : CopyFileTo(source, destination))
-        command.Session.AddBlock(LineKind::InfoGray, Concat("File ", source, " successfully ", moves ? "moved" : "copied", " to ", destination));
+        command.Session.AddBlock(LineKind::InfoGray, Concat("File ", source, " successfully ",
+                                                            moves ? "moved" : "copied", " to ", destination));
     else
         command.Session.AddBlock(LineKind::Error, "Unable to transfer file!");
 }

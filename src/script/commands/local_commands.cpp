@@ -93,7 +93,8 @@ void RunProgram(TCommand& command) {
         const bool looksLikeOption = word.Text().starts_with('-') && word.OriginAt(0) == Origin::Network;
         arguments.push_back(Concat(looksLikeOption ? " " : "", word.Text()));
     }
-    if (words.empty() || words.front().HoldsNetworkText() || !command.Interpreter.Workspace().RunProgram(arguments))
+    if (words.empty() || words.front().HoldsNetworkText() ||
+        !command.Interpreter.Workspace().RunProgram(arguments))
         command.Session.Questions().ShowError("Unable to run program");
 }
 

@@ -52,12 +52,15 @@ void Me(TCommand& command) {
     if (!source)
         return;
     const auto action = Concat(CtcpDelimiter, "ACTION ");
-    const auto echo = [&](std::string_view text) { command.EchoInSource(MessageKind::Action, source->TargetName(), text); };
+    const auto echo = [&](std::string_view text) {
+        command.EchoInSource(MessageKind::Action, source->TargetName(), text);
+    };
     if (source->HasOpenLink()) {
         echo(command.Rest);
         source->Say(Concat(action, command.Rest, CtcpDelimiter));
     } else {
-        source->Session().SendText(PrivmsgTo(source->TargetName()) + action, command.Rest, CtcpDelimiter, echo);
+        source->Session().SendText(PrivmsgTo(source->TargetName()) + action, command.Rest, CtcpDelimiter,
+                                   echo);
     }
 }
 
@@ -109,9 +112,9 @@ void PlayLocalMedia(TCommand& command) {
 }
 
 constexpr TCommandRoute Routes[] = {
-    {TCommandId::Privmsg, Privmsg}, {TCommandId::Notice, Notice}, {TCommandId::Me, Me}, {TCommandId::Query, Query},
-    {TCommandId::Ctcp, Ctcp}, {TCommandId::Ping, Ping}, {TCommandId::Sound, Sound}, {TCommandId::Media, Sound},
-    {TCommandId::PlayMedia, PlayLocalMedia},
+    {TCommandId::Privmsg, Privmsg}, {TCommandId::Notice, Notice}, {TCommandId::Me, Me},
+    {TCommandId::Query, Query},     {TCommandId::Ctcp, Ctcp},     {TCommandId::Ping, Ping},
+    {TCommandId::Sound, Sound},     {TCommandId::Media, Sound},   {TCommandId::PlayMedia, PlayLocalMedia},
 };
 
 } // namespace

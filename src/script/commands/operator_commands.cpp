@@ -47,14 +47,10 @@ void TellOperators(TCommand& command) {
 }
 
 constexpr TCommandRoute Routes[] = {
-    {TCommandId::MassOp, MassCommand<Op>},
-    {TCommandId::MassDeop, MassCommand<Deop>},
-    {TCommandId::MassKick, MassCommand<Kick>},
-    {TCommandId::Ban, MassCommand<Ban>},
-    {TCommandId::MassBan, MassCommand<Ban>},
-    {TCommandId::MassKickBan, MassCommand<KickAndBan>},
-    {TCommandId::OpNotice, TellOperators},
-    {TCommandId::OpMsg, TellOperators},
+    {TCommandId::MassOp, MassCommand<Op>},     {TCommandId::MassDeop, MassCommand<Deop>},
+    {TCommandId::MassKick, MassCommand<Kick>}, {TCommandId::Ban, MassCommand<Ban>},
+    {TCommandId::MassBan, MassCommand<Ban>},   {TCommandId::MassKickBan, MassCommand<KickAndBan>},
+    {TCommandId::OpNotice, TellOperators},     {TCommandId::OpMsg, TellOperators},
 };
 
 } // namespace

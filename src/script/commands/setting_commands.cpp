@@ -23,7 +23,8 @@ void EditOptionList(TCommand& command, StringList& entries, bool& enabled) {
             entries.emplace_back(word);
             outcome = "has been added to";
         }
-        command.Session.AddLine(LineKind::NoteBlue, Concat(word, ' ', outcome, " the ", LowerCase(command.Word), " list."));
+        command.Session.AddLine(LineKind::NoteBlue,
+                                Concat(word, ' ', outcome, " the ", LowerCase(command.Word), " list."));
     }
     command.Session.AddSeparator();
     enabled = true;
@@ -74,7 +75,8 @@ void SetVariable(TCommand& command) {
     else if (!option && name != "EVENTS")
         return session.AddBlock(LineKind::Error, Concat("Unknown option: ", name));
     else if (value != "ON" && value != "OFF")
-        return session.AddBlock(LineKind::Error, Concat("Allowed values for ", name, " are ", Bold, "ON", Bold, " or ", Bold, "OFF", Bold));
+        return session.AddBlock(LineKind::Error, Concat("Allowed values for ", name, " are ", Bold, "ON",
+                                                        Bold, " or ", Bold, "OFF", Bold));
     else if (option)
         session.Settings().*option = value == "ON";
     else
@@ -105,8 +107,10 @@ void DefineCommand(TCommand& command) {
         if (!name.empty() && !value.empty())
             variables.Set(name, definition.Slice(value));
         else
-            command.Session.AddBlock(LineKind::Error, Concat("Invalid variable definition: ",
-                value.empty() ? Concat("Variable ", name, " has no value") : "Invalid variable name"));
+            command.Session.AddBlock(
+                LineKind::Error,
+                Concat("Invalid variable definition: ",
+                       value.empty() ? Concat("Variable ", name, " has no value") : "Invalid variable name"));
     }
 }
 
@@ -117,12 +121,9 @@ void UndefineCommand(TCommand& command) {
 }
 
 constexpr TCommandRoute Routes[] = {
-    {TCommandId::Ignore, Ignore},
-    {TCommandId::Protect, Protect},
-    {TCommandId::Notify, Notify},
-    {TCommandId::Set, SetVariable},
-    {TCommandId::Define, DefineCommand},
-    {TCommandId::Undefine, UndefineCommand},
+    {TCommandId::Ignore, Ignore},        {TCommandId::Protect, Protect},
+    {TCommandId::Notify, Notify},        {TCommandId::Set, SetVariable},
+    {TCommandId::Define, DefineCommand}, {TCommandId::Undefine, UndefineCommand},
 };
 
 } // namespace

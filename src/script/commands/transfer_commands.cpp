@@ -1,16 +1,17 @@
 // Commands that offer files, chats and bio cards.
-#include "script/commands/command.h"
 #include "base/file_names.h"
 #include "dcc/dcc.h"
 #include "platform/folders.h"
+#include "script/commands/command.h"
 
 namespace talvo {
 namespace {
 
 /// Says whether the offer was made.
 bool OfferFile(TCommand& command, std::string_view nick, const std::string& path) {
-    const auto offered = FileExists(path) ? command.Interpreter.Dcc().OfferFile(nick, path, OfferKind::Dcc)
-                                          : TStatus{Concat(path, " not found! DCC Send to ", nick, " cancelled.")};
+    const auto offered = FileExists(path)
+                             ? command.Interpreter.Dcc().OfferFile(nick, path, OfferKind::Dcc)
+                             : TStatus{Concat(path, " not found! DCC Send to ", nick, " cancelled.")};
     if (!offered)
         command.Session.AddBlock(LineKind::Error, offered.Error);
     return static_cast<bool>(offered);
@@ -37,7 +38,8 @@ void Bio(TCommand& command) {
         command.Session.AddLine(LineKind::NoteRed, Concat('[', nick, "] BIO ", verb));
     if (request != BioCommand::Send)
         return;
-    const auto offered = command.Interpreter.Dcc().OfferFile(nick, MatchFileCase(ProgramDirFile("", file)), OfferKind::Bio);
+    const auto offered =
+        command.Interpreter.Dcc().OfferFile(nick, MatchFileCase(ProgramDirFile("", file)), OfferKind::Bio);
     if (!offered)
         command.Session.Questions().ShowError(offered.Error);
 }
