@@ -83,6 +83,7 @@ void StyleTable(QTextTable& table, const QPalette& palette) {
     format.setBorderBrush(palette.color(QPalette::Mid));
     format.setCellSpacing(0);
     format.setCellPadding(CellPadding);
+    format.setTopMargin(ParagraphGap);
     format.setBottomMargin(ParagraphGap);
     table.setFormat(format);
 
