@@ -1,5 +1,6 @@
 #include "tools/editors/memo.h"
 
+#include "view/code_tags.h"
 #include "view/qt_text.h"
 
 #include <QFontDatabase>
@@ -51,6 +52,11 @@ StringList TMemo::Lines() const {
         lines.push_back(unchanged ? std::move(unused.extract(original).mapped()) : ToBytes(shown));
     }
     return lines;
+}
+
+void TMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    DrawCodeTags(*this);
 }
 
 QString TMemo::Remember(std::string_view line) {

@@ -24,6 +24,9 @@ public:
     bool Modified() const { return document()->isModified(); }
     void ClearModified() { document()->setModified(false); }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QString Remember(std::string_view line);
 
