@@ -41,7 +41,7 @@ TEventsForm::TEventsForm(TEventLevels& levels, QWidget* parent)
     layout->addLayout(MakeButtons());
     ResizeToText(90, 28);
 
-    connect(levelList_, &QListWidget::currentRowChanged, this, &TEventsForm::SyncLevel);
+    connect(levelList_, &QListWidget::itemSelectionChanged, this, &TEventsForm::SyncLevel);
     connect(&levels_, &TEventLevels::UserAdded, this, &TEventsForm::ShowAddedUser);
     ListLevels({});
     CheckLater(levels_.LoadStatus());
@@ -89,7 +89,8 @@ void TEventsForm::CommitMemos() {
 
 void TEventsForm::SyncLevel() {
     CommitMemos();
-    const int row = levelList_->currentRow();
+    // Not the current row, which the list also sets when it merely gets the focus.
+    const int row = levelList_->row(levelList_->selectedItems().value(0));
     userList_->setEnabled(row >= 0);
     eventList_->setEnabled(row >= 0);
     currentLevel_.reset();
