@@ -1,9 +1,9 @@
 #include "platform/folders.h"
 #include "script/script_library.h"
 #include "settings/settings.h"
+#include "support/dialog_driver.h"
 #include "support/file_size_limit.h"
 #include "support/waiting.h"
-#include "support/dialog_driver.h"
 #include "tools/editors/add_user_dialog.h"
 #include "tools/editors/autoexec_form.h"
 #include "tools/editors/events_form.h"
@@ -33,7 +33,7 @@ void TypeAtEnd(QWidget& form, const char* memoName, const QString& text) {
 }
 
 TEST(MemoTest, OnlyEditedLinesChangeTheirBytes) {
-    StringList lines = {"caf\xE9",  "caf\xC3\xA9",   "",           "\x02loud\x1F\ttab",     "a\rb",
+    StringList lines = {"caf\xE9",  "caf\xC3\xA9",   "",           "\x02loud\x1F\ttab",           "a\rb",
                         "\x81\xFF", "no\xC2\xA0gap", {"a\0b", 3u}, "par\xE2\x80\xA9\xE2\x80\xA8", ""};
     TMemo memo;
     memo.SetLines(lines);
@@ -157,9 +157,10 @@ TEST_F(EventsFormTest, EditsStayWithTheirLevelThroughAddingRenamingAndDeleting) 
 
     const TEventLevels saved;
     EXPECT_TRUE(saved.EventsEnabled());
-    EXPECT_THAT(saved.Levels(),
-                ElementsAre(testing::FieldsAre("5", ElementsAre("ann", "bob"), IsEmpty()),
-                            testing::FieldsAre("9", IsEmpty(), ElementsAre("ON QUIT:/BEEP", "ON NICK:/BEEP"))));
+    EXPECT_THAT(
+        saved.Levels(),
+        ElementsAre(testing::FieldsAre("5", ElementsAre("ann", "bob"), IsEmpty()),
+                    testing::FieldsAre("9", IsEmpty(), ElementsAre("ON QUIT:/BEEP", "ON NICK:/BEEP"))));
 }
 
 TEST_F(EventsFormTest, ChangesFromOutsideSurviveTheOpenEditor) {
