@@ -1,5 +1,6 @@
 #include "windows/message/banlist_form.h"
 
+#include "platform/retire.h"
 #include "session/conversation/conversation.h"
 #include "session/conversation/operator_actions.h"
 #include "view/controls.h"
@@ -48,9 +49,16 @@ void RequestBanList(TConversation& channel) {
 }
 
 void ShowBanList(TConversation& channel, const StringList& entries, QWidget* parent) {
-    TBanlistForm form(entries, parent);
-    if (form.exec() == QDialog::Accepted)
-        Unban(channel, form.SelectedEntries());
+    for (auto* earlier : parent->findChildren<TBanlistForm*>())
+        if (earlier->isVisible())
+            earlier->reject();
+
+    // No loop of its own: the server decides how many lists come, and could nest them without end.
+    auto* form = new TBanlistForm(entries, parent);
+    QObject::connect(form, &QDialog::accepted, &channel, [&channel, form] { Unban(channel, form->SelectedEntries()); });
+    QObject::connect(form, &QDialog::finished, form, [form] { Retire(form); });
+    form->setModal(true);
+    form->show();
 }
 
 } // namespace talvo

@@ -28,7 +28,7 @@ private:
 /// The server's answer leads to `ShowBanList`.
 void RequestBanList(TConversation& channel);
 
-/// Shows the form, and asks the server to lift the chosen bans.
+/// Shows the form in place of an earlier one, and asks the server to lift the chosen bans.
 void ShowBanList(TConversation& channel, const StringList& entries, QWidget* parent);
 
 } // namespace talvo
