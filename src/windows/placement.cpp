@@ -74,7 +74,7 @@ void TPlacement::RestorePlacement() {
     const int style = read("showstyle");
     if (style == Maximized ||
         (style == Minimized && (read("flags") & RestoreToMaximized) && owner_.isWindow()))
-        owner_.setWindowState(Qt::WindowMaximized);
+        owner_.setWindowState(owner_.windowState() | Qt::WindowMaximized);
     if (style == Minimized)
         owner_.setWindowState(owner_.windowState() | Qt::WindowMinimized);
 }

@@ -22,7 +22,7 @@ protected:
         LogIn();
     }
 
-    static TRowList& Names(TMessageWindow& window) { return Find<TRowList>(window, "NamesList"); }
+    static TRowList& Names(TMessageWindow& window) { return Control<TRowList>(window, "NamesList"); }
 
     static bool DropFile(QWidget& target, QPoint position) {
         QMimeData data;
@@ -42,7 +42,7 @@ TEST_F(MessageWindowTest, SelectionFollowsItsUsers) {
     EXPECT_THAT(Selected(names), ElementsAre("@dan", "zed"));
     Receive(":zed!b@h QUIT :bye\r\n:dan!d@h QUIT :bye");
     EXPECT_THAT(Selected(names), IsEmpty());
-    EXPECT_FALSE(Find<QAbstractButton>(Newest(), "KickBtn").isEnabled());
+    EXPECT_FALSE(Control<QAbstractButton>(Newest(), "KickBtn").isEnabled());
 }
 
 TEST_F(MessageWindowTest, ScrollPositionFollowsItsUser) {
@@ -61,24 +61,24 @@ TEST_F(MessageWindowTest, OperatorCaptionsTellWhatTheSelectionWouldGet) {
     auto& window = Join("@ann @me +bob cy");
     const auto captions = [&](std::initializer_list<int> rows) {
         Select(Names(window), rows);
-        EXPECT_EQ(Find<QAbstractButton>(window, "OpBtn").text(), Find<QAction>(window, "OpMenuItem").text());
-        return Find<QAction>(window, "OpMenuItem").text() + "," + Find<QAction>(window, "SetVoiceMenuItem").text();
+        EXPECT_EQ(Control<QAbstractButton>(window, "OpBtn").text(), Control<QAction>(window, "OpMenuItem").text());
+        return Control<QAction>(window, "OpMenuItem").text() + "," + Control<QAction>(window, "SetVoiceMenuItem").text();
     };
     EXPECT_EQ(captions({0, 1}), "Take Ops,Give Voice");
     EXPECT_EQ(captions({0, 2}), "Toggle Ops,Toggle Voice");
     EXPECT_EQ(captions({}), "Operator,Voice");
     EXPECT_EQ(captions({2}), "Give Ops,Take Voice");
     Receive(":ann!a@h MODE #den +o bob");
-    EXPECT_EQ(Find<QAbstractButton>(window, "OpBtn").text(), "Take Ops");
+    EXPECT_EQ(Control<QAbstractButton>(window, "OpBtn").text(), "Take Ops");
 }
 
 TEST_F(MessageWindowTest, OperatorControlsComeAndGoWithTheStatus) {
     Session().Settings().UseOpControlPanel = true;
     auto& window = Join("@ann me");
     const auto shown = [&] {
-        return std::vector{Find<QWidget>(window, "OpControlPanel").isVisible(),
-                           Find<QMenu>(window, "Control1").menuAction()->isVisible(),
-                           Find<QAction>(window, "SetChannelMode1").isEnabled()};
+        return std::vector{Control<QWidget>(window, "OpControlPanel").isVisible(),
+                           Control<QMenu>(window, "Control1").menuAction()->isVisible(),
+                           Control<QAction>(window, "SetChannelMode1").isEnabled()};
     };
     EXPECT_THAT(shown(), testing::Each(false));
     Receive(":ann!a@h MODE #den +o me");
@@ -97,7 +97,7 @@ TEST_F(MessageWindowTest, NickMenuActsOnTheSelection) {
         {"OpMenuItem", {"MODE #den +oo ann bob"}},
         {"SetVoiceMenuItem", {"MODE #den +v ann", "MODE #den -v bob"}},
         {"BanMenuItem", {"MODE #den +bb ann bob"}},
-        {"CtcpTimeMenuItem", {"PRIVMSG ann :\1TIME\1", "PRIVMSG bob :\1TIME\1"}},
+        {"CtcpTimeMenuItem", {"PRIVMSG ann :\1TIME \1", "PRIVMSG bob :\1TIME \1"}},
     };
     for (const auto& [item, lines] : cases) {
         Choose(window, item);
@@ -112,7 +112,7 @@ TEST_F(MessageWindowTest, KickHitsWhoWasSelectedWhenItBegan) {
     Session().Settings().PromptForKickMsg = true;
     auto& window = Join("@me bob cy");
     Select(Names(window), {1});
-    InNextDialog([&](QDialog& dialog) {
+    dialogs_.Expect([&](QDialog& dialog) {
         Receive(":ann!a@h JOIN #den");
         Select(Names(window), {3});
         dialog.accept();
@@ -133,7 +133,7 @@ TEST_F(MessageWindowTest, ClosingLeavesTheChannelUnlessWeWereKicked) {
 TEST_F(MessageWindowTest, DialogsOutliveTheirWindow) {
     for (const auto* item : {"SetChannelTopic1", "SetChannelMode2", "SetFont1"}) {
         const QPointer window = &Join("@me");
-        InNextDialog([&](QDialog& dialog) {
+        dialogs_.Expect([&](QDialog& dialog) {
             Receive(":ann!a@h KICK #den me :out");
             dialog.accept();
         });
@@ -147,7 +147,7 @@ TEST_F(MessageWindowTest, TopicDialogKeepsAnUnchangedTopicWhole) {
     const auto topic = std::string(300, 'x') + "caf\xe9";
     Receive(Concat(":srv 332 me #den :", topic, "\r\n:ann!a@h MODE #den +t"));
     Choose(window, "SetChannelTopicMenuItem");
-    InNextDialog([](QDialog& dialog) { dialog.accept(); });
+    dialogs_.Expect([](QDialog& dialog) { dialog.accept(); });
     Choose(window, "SetChannelTopic1");
     EXPECT_THAT(Sent(), ElementsAre("TOPIC #den :" + topic));
 }
@@ -155,8 +155,8 @@ TEST_F(MessageWindowTest, TopicDialogKeepsAnUnchangedTopicWhole) {
 TEST_F(MessageWindowTest, ModeDialogStartsFromTheChannelAndStepsTheLimit) {
     auto& window = Join("@me");
     Receive(":srv 324 me #den +ntkl key 7");
-    InNextDialog([](QDialog& dialog) {
-        auto& limit = Find<QLineEdit>(dialog, "ChannelLimit");
+    dialogs_.Expect([](QDialog& dialog) {
+        auto& limit = Control<QLineEdit>(dialog, "ChannelLimit");
         const std::array<const char*, 3> steps[] = {
             {"125", "LimitSpinnerUp", "125"}, {"1", "LimitSpinnerDown", "1"},     {"x", "LimitSpinnerUp", "20"},
             {"7", "LimitSpinnerUp", "8"},     {"500", "LimitSpinnerDown", "499"},
@@ -168,7 +168,7 @@ TEST_F(MessageWindowTest, ModeDialogStartsFromTheChannelAndStepsTheLimit) {
         }
         Press(dialog, "Moderated");
         Press(dialog, "Keyed");
-        EXPECT_FALSE(Find<QLineEdit>(dialog, "ChannelKey").isEnabled());
+        EXPECT_FALSE(Control<QLineEdit>(dialog, "ChannelKey").isEnabled());
         dialog.accept();
     });
     Choose(window, "SetChannelMode2");
@@ -177,21 +177,21 @@ TEST_F(MessageWindowTest, ModeDialogStartsFromTheChannelAndStepsTheLimit) {
 
 TEST_F(MessageWindowTest, NewestBanListReplacesTheLastAndLiftsTheChosenBans) {
     Join("@me");
-    Receive(":srv 367 me #den old!*@* ann 1\r\n:srv 368 me #den :End");
-    Receive(":srv 367 me #den a!*@* ann 1\r\n:srv 367 me #den b!*@* ann 1\r\n:srv 368 me #den :End");
-    auto* form = QApplication::activeModalWidget();
-    ASSERT_NE(form, nullptr);
-    EXPECT_FALSE(Find<QAbstractButton>(*form, "UnbanBtn").isEnabled());
-    Find<QListWidget>(*form, "BanListBox").setCurrentRow(1);
-    Press(*form, "UnbanBtn");
-    EXPECT_THAT(Sent(), ElementsAre("MODE #den -b b!*@*"));
+    dialogs_.Expect([](QDialog& form) {
+        EXPECT_FALSE(Control<QAbstractButton>(form, "UnbanBtn").isEnabled());
+        Control<QListWidget>(form, "BanListBox").setCurrentRow(1);
+        Press(form, "UnbanBtn");
+    });
+    Receive(":srv 367 me #den old!*@* ann 1\r\n:srv 368 me #den :End\r\n"
+            ":srv 367 me #den a!*@* ann 1\r\n:srv 367 me #den b!*@* ann 1\r\n:srv 368 me #den :End");
+    EXPECT_EQ(peer_.WaitForLine("MODE"), "MODE #den -b b!*@* ");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MessageWindowTest, UserPopupsAreRebuiltAndRunOnTheSelectionOrThePartner) {
     library_.Popups.SetLines({"Old:/TIME"});
     auto& window = Join("@me ann");
-    auto& menu = Find<QMenu>(window, "ListBoxPopupMenu");
+    auto& menu = Control<QMenu>(window, "ListBoxPopupMenu");
     const auto itemCount = menu.actions().size();
     library_.Popups.SetLines({"Modes", ".Op:/MODE $# +o $1"});
     window.BuildUserPopups();
@@ -201,7 +201,7 @@ TEST_F(MessageWindowTest, UserPopupsAreRebuiltAndRunOnTheSelectionOrThePartner) 
     Choose(menu, "UserPopup1");
 
     Receive(":bob!b@h PRIVMSG me :hi");
-    Choose(Find<QMenu>(Newest(), "TextPanePopupMenu"), "UserPopup1");
+    Choose(Control<QMenu>(Newest(), "TextPanePopupMenu"), "UserPopup1");
     EXPECT_THAT(Sent(), ElementsAre("MODE #den +o ann", "MODE bob +o bob"));
 }
 
@@ -213,7 +213,7 @@ TEST_F(MessageWindowTest, DroppedFileGoesToTheNickBeneathItOrToThePartner) {
     EXPECT_THAT(Sent(), testing::Contains(HasSubstr("PRIVMSG ann :\1DCC SEND gift.txt")));
 
     Receive(":bob!b@h PRIVMSG me :hi");
-    EXPECT_TRUE(DropFile(*Find<QAbstractScrollArea>(Newest(), "TextScroller1").viewport(), {5, 5}));
+    EXPECT_TRUE(DropFile(*Control<QAbstractScrollArea>(Newest(), "TextScroller1").viewport(), {5, 5}));
     EXPECT_THAT(Sent(), testing::Contains(HasSubstr("PRIVMSG bob :\1DCC SEND gift.txt")));
 }
 

@@ -39,7 +39,7 @@ TEST_F(PlacementTest, WindowComesBackInItsStateAndIsRestoredToItsPlace) {
         const auto [first, placement] = Open();
         first->setGeometry(place);
         Settle();
-        first->setWindowState(state);
+        first->setWindowState(first->windowState() | state);
         Settle();
         ASSERT_TRUE(placement->SavePlacement());
         first->showNormal();

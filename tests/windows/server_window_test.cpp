@@ -17,12 +17,12 @@ protected:
     QStringList EnabledButtons() {
         QStringList captions;
         for (const auto* name : {"ConnectBtn", "DisconnectBtn", "ListBtn", "JoinBtn", "ModeBtn"})
-            if (const auto& button = Find<QAbstractButton>(*server_, name); button.isEnabled())
+            if (const auto& button = Control<QAbstractButton>(*server_, name); button.isEnabled())
                 captions << button.text();
         return captions;
     }
 
-    TRowList& Channels() { return Find<TRowList>(*server_, "ChannelList"); }
+    TRowList& Channels() { return Control<TRowList>(*server_, "ChannelList"); }
 
     void ReceiveList() {
         Receive(":srv 321 me Channel :Users\r\n:srv 322 me #zoo 30 :Animals\r\n:srv 322 me #art 2 :Paint\r\n"
@@ -34,7 +34,7 @@ TEST_F(ServerWindowTest, ButtonsAndCaptionFollowTheConnection) {
     EXPECT_THAT(EnabledButtons(), ElementsAre("Connect"));
     LogIn();
     EXPECT_THAT(EnabledButtons(), ElementsAre("Disconnect", "Channels", "Mode"));
-    EXPECT_EQ(Find<QLabel>(*server_, "SocketInfoPanel").text(), "Connected");
+    EXPECT_EQ(Control<QLabel>(*server_, "SocketInfoPanel").text(), "Connected");
     EXPECT_EQ(server_->TabText(), "srv:me");
 
     Press(*server_, "DisconnectBtn");
@@ -45,7 +45,7 @@ TEST_F(ServerWindowTest, ButtonsAndCaptionFollowTheConnection) {
 }
 
 TEST_F(ServerWindowTest, ServerBoxAndSessionShareOneEntry) {
-    auto& box = Find<QComboBox>(*server_, "ConnectionCombo");
+    auto& box = Control<QComboBox>(*server_, "ConnectionCombo");
     box.setEditText("typed:1");
     EXPECT_EQ(Session().Connection().ServerEntry(), "typed:1");
     Session().Connection().SetServerEntry("commanded:2");
@@ -89,7 +89,7 @@ TEST_F(ServerWindowTest, OnlyCommandsEnterTheHistory) {
     LogIn();
     Type(*server_, "/time");
     Type(*server_, "hello");
-    auto& input = Find<TInputLine>(*server_, "CmdLineEdit");
+    auto& input = Control<TInputLine>(*server_, "CmdLineEdit");
     QTest::keyClick(&input, Qt::Key_Up);
     EXPECT_EQ(input.Text(), "/time");
     EXPECT_THAT(Sent(), ElementsAre("TIME"));
@@ -97,12 +97,12 @@ TEST_F(ServerWindowTest, OnlyCommandsEnterTheHistory) {
 
 TEST_F(ServerWindowTest, UserModeDialogStatesEveryMode) {
     LogIn();
-    InNextDialog([](QDialog& dialog) {
+    dialogs_.Expect([](QDialog& dialog) {
         Press(dialog, "ModeWallops");
         dialog.reject();
     });
     Press(*server_, "ModeBtn");
-    InNextDialog([](QDialog& dialog) {
+    dialogs_.Expect([](QDialog& dialog) {
         Press(dialog, "ModeInvisible");
         dialog.accept();
     });
@@ -113,10 +113,10 @@ TEST_F(ServerWindowTest, UserModeDialogStatesEveryMode) {
 TEST_F(ServerWindowTest, SelectedChannelSurvivesTheFilter) {
     LogIn();
     ReceiveList();
-    EXPECT_EQ(Find<QLabel>(*server_, "ChannelsHeaderPane").text(), "3 Channels");
+    EXPECT_EQ(Control<QLabel>(*server_, "ChannelsHeaderPane").text(), "3 Channels");
     Select(Channels(), {0});
-    InNextDialog([](QDialog& dialog) {
-        Find<QLineEdit>(dialog, "MinEdit").setText("10");
+    dialogs_.Expect([](QDialog& dialog) {
+        Control<QLineEdit>(dialog, "MinEdit").setText("10");
         dialog.accept();
     });
     Choose(*server_, "ChannelListFilter1");
@@ -137,7 +137,7 @@ TEST_F(ServerWindowTest, SelectedChannelSurvivesTheFilter) {
 
 TEST_F(ServerWindowTest, GaugeShowsOnlyWhileAnAnnouncedListArrives) {
     LogIn();
-    const auto& gauge = Find<QProgressBar>(*server_, "ProgressGauge");
+    const auto& gauge = Control<QProgressBar>(*server_, "ProgressGauge");
     Receive(":srv 321 me Channel :Users");
     EXPECT_FALSE(gauge.isVisible());
     Receive(":srv 254 me 4 :channels\r\n:srv 321 me Channel :Users\r\n:srv 322 me #a 1 :");
@@ -147,7 +147,7 @@ TEST_F(ServerWindowTest, GaugeShowsOnlyWhileAnAnnouncedListArrives) {
 }
 
 TEST_F(ServerWindowTest, ZoomFillsTheWindowAndEndsInANarrowPane) {
-    const auto& pane = Find<QWidget>(*server_, "ChannelListPanel");
+    const auto& pane = Control<QWidget>(*server_, "ChannelListPanel");
     Settle();
     EXPECT_EQ(pane.width(), 149);
     Choose(*server_, "ZoomChannelList");

@@ -5,6 +5,7 @@
 #include "platform/retire.h"
 #include "script/script_library.h"
 #include "script/workspace.h"
+#include "support/dialog_driver.h"
 #include "support/loopback_peer.h"
 #include "view/input_line.h"
 #include "windows/message/message_window.h"
@@ -13,9 +14,7 @@
 #include "windows/server/server_window.h"
 #include "windows/transfer/dcc_file_window.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -105,19 +104,10 @@ protected:
         return Newest();
     }
 
-    template <typename Control>
-    static Control& Find(const QObject& owner, const char* name) {
-        auto* control = owner.findChild<Control*>(name);
-        if (!control)
-            throw std::runtime_error(Concat("No control named ", name));
-        return *control;
-    }
-
-    static void Press(const QObject& owner, const char* name) { Find<QAbstractButton>(owner, name).click(); }
-    static void Choose(const QObject& owner, const char* name) { Find<QAction>(owner, name).trigger(); }
+    static void Choose(const QObject& owner, const char* name) { Control<QAction>(owner, name).trigger(); }
 
     static void Type(const QObject& window, std::string_view line) {
-        auto& input = Find<TInputLine>(window, "CmdLineEdit");
+        auto& input = Control<TInputLine>(window, "CmdLineEdit");
         input.SetText(line);
         QTest::keyClick(&input, Qt::Key_Return);
     }
@@ -135,15 +125,7 @@ protected:
         return texts;
     }
 
-    /// Runs `answer` inside the next modal dialog.
-    static void InNextDialog(std::function<void(QDialog&)> answer) {
-        QTimer::singleShot(0, [answer] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            answer(*dialog);
-        });
-    }
-
+    TDialogDriver dialogs_;
     TScriptLibrary library_;
     TDCCFileWindow fileWindow_;
     TChannelListDialog filterDialog_;
