@@ -61,8 +61,10 @@ TEST_F(MessageWindowTest, OperatorCaptionsTellWhatTheSelectionWouldGet) {
     auto& window = Join("@ann @me +bob cy");
     const auto captions = [&](std::initializer_list<int> rows) {
         Select(Names(window), rows);
-        EXPECT_EQ(Control<QAbstractButton>(window, "OpBtn").text(), Control<QAction>(window, "OpMenuItem").text());
-        return Control<QAction>(window, "OpMenuItem").text() + "," + Control<QAction>(window, "SetVoiceMenuItem").text();
+        EXPECT_EQ(Control<QAbstractButton>(window, "OpBtn").text(),
+                  Control<QAction>(window, "OpMenuItem").text());
+        return Control<QAction>(window, "OpMenuItem").text() + "," +
+               Control<QAction>(window, "SetVoiceMenuItem").text();
     };
     EXPECT_EQ(captions({0, 1}), "Take Ops,Give Voice");
     EXPECT_EQ(captions({0, 2}), "Toggle Ops,Toggle Voice");
@@ -158,8 +160,9 @@ TEST_F(MessageWindowTest, ModeDialogStartsFromTheChannelAndStepsTheLimit) {
     dialogs_.Expect([](QDialog& dialog) {
         auto& limit = Control<QLineEdit>(dialog, "ChannelLimit");
         const std::array<const char*, 3> steps[] = {
-            {"125", "LimitSpinnerUp", "125"}, {"1", "LimitSpinnerDown", "1"},     {"x", "LimitSpinnerUp", "20"},
-            {"7", "LimitSpinnerUp", "8"},     {"500", "LimitSpinnerDown", "499"},
+            {"125", "LimitSpinnerUp", "125"},   {"1", "LimitSpinnerDown", "1"},
+            {"x", "LimitSpinnerUp", "20"},      {"7", "LimitSpinnerUp", "8"},
+            {"500", "LimitSpinnerDown", "499"},
         };
         for (const auto& [before, arrow, after] : steps) {
             limit.setText(before);

@@ -45,7 +45,7 @@ public:
     void SetKeepOnTop(TFrameWindow&, bool) override {}
     QWidget* SelectedTabWindow() override { return nullptr; }
 
-    std::vector<TInterpreter*> Interpreters() override { return {}; }
+    std::vector<TInterpreter*> Interpreters() override { return {&Windows.front()->Server().Interpreter()}; }
     std::vector<TConversation*> Conversations() override { return {}; }
     void Tile() override {}
     void Cascade() override {}
@@ -63,8 +63,8 @@ protected:
         frame_.Area.resize(900, 600);
         frame_.Area.show();
         const TIdentity identity{Concat("127.0.0.1:", peer_.Listen()), "Me", "me@here", "me", "me2"};
-        server_ = new TServerWindow({frame_, library_, frame_, fileWindow_, filterDialog_}, DefaultProfileFile(),
-                                    identity, {});
+        server_ = new TServerWindow({frame_, library_, frame_, fileWindow_, filterDialog_},
+                                    DefaultProfileFile(), identity, {});
     }
 
     void TearDown() override {

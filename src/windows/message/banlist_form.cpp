@@ -55,7 +55,8 @@ void ShowBanList(TConversation& channel, const StringList& entries, QWidget* par
 
     // No loop of its own: the server decides how many lists come, and could nest them without end.
     auto* form = new TBanlistForm(entries, parent);
-    QObject::connect(form, &QDialog::accepted, &channel, [&channel, form] { Unban(channel, form->SelectedEntries()); });
+    QObject::connect(form, &QDialog::accepted, &channel,
+                     [&channel, form] { Unban(channel, form->SelectedEntries()); });
     QObject::connect(form, &QDialog::finished, form, [form] { Retire(form); });
     form->setModal(true);
     form->show();
