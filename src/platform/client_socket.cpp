@@ -9,8 +9,6 @@
 #include <QHostAddress>
 #include <QScopedValueRollback>
 
-#include <memory>
-
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
@@ -41,16 +39,6 @@ TEndpoint EndpointOf(const TDescriptor& descriptor, int (*query)(int, sockaddr*,
         return {};
     const QHostAddress address(raw);
     return {address.toString().toStdString(), ntohs(storage.sin6_port), address.toIPv4Address()};
-}
-
-using AddressInfo = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
-
-/// Null when `address` is a name and not a number.
-AddressInfo ParseAddress(const std::string& address, std::uint16_t port) {
-    const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    ::getaddrinfo(address.c_str(), Concat(port).c_str(), &hints, &found);
-    return {found, &freeaddrinfo};
 }
 
 /// Sends the last bytes of a closed socket in the background.

@@ -3,9 +3,12 @@
 
 #include "base/text.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class QObject;
+struct addrinfo;
 
 namespace talvo {
 
@@ -17,6 +20,11 @@ struct TLookupResult {
 
 /// Finds the addresses of a name, or the name of an address. An address without a name is its own name.
 void LookUpHost(std::string_view host, QObject* context, std::function<void(const TLookupResult&)> onDone);
+
+using AddressInfo = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
+
+/// Null when `address` is a name and not a number. Looks nothing up.
+AddressInfo ParseAddress(const std::string& address, std::uint16_t port);
 
 std::string LocalMachineName();
 

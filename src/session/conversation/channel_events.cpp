@@ -72,7 +72,8 @@ void ApplyOpChange(TConversation& channel, const TSender& setter, const TModeCha
 
 void ApplyModeChange(TConversation& channel, const TSender& setter, std::string_view text) {
     auto& modes = channel.Modes();
-    const auto lastMode = modes.BuildModeString();
+    const auto before = modes;
+    const auto lastMode = before.BuildModeString();
     std::string lastKey;
     std::string lastLimit;
     bool changed = false;
@@ -84,9 +85,9 @@ void ApplyModeChange(TConversation& channel, const TSender& setter, std::string_
         else if (change.Letter == 'b' && change.On)
             ProtectVictim(channel, setter, Offence::Ban, change.Argument);
         else if (change.Letter == 'k')
-            lastKey = modes.ChannelKey;
+            lastKey = before.ChannelKey;
         else if (change.Letter == 'l')
-            lastLimit = modes.ChannelLimit;
+            lastLimit = before.ChannelLimit;
         changed |= modes.Apply(change) || change.Letter == 'v';
     }
     channel.UpdateCaption();
