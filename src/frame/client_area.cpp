@@ -65,15 +65,18 @@ void TClientArea::Insert(TFrameWindow& window, const QRect& bounds, Opening open
     subWindow->setWindowIcon(window.windowIcon());
     addSubWindow(subWindow);
     subWindow->setGeometry(bounds);
-    window.show();
 
+    // Showing the window shows its sub-window.
     if (opening == Opening::Active) {
-        subWindow->show();
+        window.show();
         setActiveSubWindow(subWindow);
         return;
     }
-    WithoutActivation(
-        *subWindow, [&] { opening == Opening::Minimized ? subWindow->showMinimized() : subWindow->show(); });
+    WithoutActivation(*subWindow, [&] {
+        window.show();
+        if (opening == Opening::Minimized)
+            subWindow->showMinimized();
+    });
     if (front)
         subWindow->stackUnder(front);
     else

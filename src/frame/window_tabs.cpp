@@ -18,6 +18,11 @@ TWindowTabs::TWindowTabs() {
     setShape(RoundedSouth);
     setExpanding(false);
     setFocusPolicy(Qt::NoFocus);
+    // An empty bar would have no height, and the first window would be sized for an area that then shrinks.
+    addTab("M");
+    setMinimumHeight(sizeHint().height());
+    removeTab(0);
+
     connect(this, &QTabBar::currentChanged, this, &TWindowTabs::Choose);
     // The selected tab may be that of a window which is minimised or covered.
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {

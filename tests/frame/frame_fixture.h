@@ -35,6 +35,7 @@ protected:
 
     TServerWindow& LogIn() {
         auto& window = OpenServer();
+        window.Session().Settings().HideServerPingPong = true;
         window.Session().Connection().Connect();
         EXPECT_TRUE(server.Accept());
         server.WaitForLine("USER");

@@ -28,7 +28,7 @@ TEST_F(MainFormTest, TwoEntersConnectWithTheDialogsIdentity) {
 
     QTest::keyClick(form->focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(server.Accept());
-    EXPECT_EQ(server.WaitForLine("PASS"), "PASS secret");
+    EXPECT_EQ(server.WaitForLine("PASS"), "PASS :secret");
     EXPECT_THAT(server.WaitForLine("USER"), testing::MatchesRegex("USER ann .*:Ann Smith"));
 }
 

@@ -112,6 +112,22 @@ TEST_F(FrameWindowsTest, KeepOnTopLiftsAWindowOutAndPutsItBackWhereItWas) {
     EXPECT_THAT(Tabs(), ElementsAre("[irc.test:me]"));
 }
 
+TEST_F(FrameWindowsTest, NewAndTiledWindowsFitIntoTheFrame) {
+    const auto expectAllInside = [&] {
+        Settle();
+        const QRect area({0, 0}, form->ClientArea().maximumViewportSize());
+        for (const auto* subWindow : form->ClientArea().subWindowList())
+            EXPECT_TRUE(area.contains(subWindow->geometry())) << qPrintable(subWindow->windowTitle());
+    };
+    LogIn();
+    for (const auto* channel : {"#one", "#two", "#three", "#four"})
+        Join(channel);
+    expectAllInside();
+    Window("#four").RequestClose();
+    Item("WindowTileItem").trigger();
+    expectAllInside();
+}
+
 TEST_F(FrameWindowsTest, TheFingerWindowHasATabWhileItIsShown) {
     OpenServer();
     Item("FingerClient1").trigger();

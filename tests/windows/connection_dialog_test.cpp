@@ -24,6 +24,7 @@ protected:
 
     void ExpectFileChoice(const QString& name) {
         driver.Expect([name](QDialog& chooser) {
+            Control<QListView>(chooser, "listView").clearSelection();
             Control<QLineEdit>(chooser, "fileNameEdit").setText(QDir::current().filePath(name));
             chooser.accept();
         });

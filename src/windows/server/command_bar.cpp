@@ -39,8 +39,6 @@ void TCommandBar::BuildServerBox(const StringList& servers) {
     connectionCombo_->setInsertPolicy(QComboBox::NoInsert);
     connectionCombo_->setCompleter(nullptr);
     connectionCombo_->setFocusPolicy(Qt::ClickFocus);
-    connectionCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connectionCombo_->setMinimumContentsLength(8);
     for (const auto& server : servers)
         connectionCombo_->addItem(ToQString(server));
     ShowServerEntry();
@@ -52,17 +50,22 @@ void TCommandBar::BuildLayout() {
     socketInfoPanel_->setFrameStyle(QFrame::StyledPanel | int{QFrame::Sunken});
     socketInfoPanel_->setAlignment(Qt::AlignCenter);
     const auto longestName = ToQString(SocketStateName(TSockInfo::LookingUp));
-    socketInfoPanel_->setMinimumWidth(fontMetrics().horizontalAdvance(longestName + "MM"));
+    socketInfoPanel_->setMaximumWidth(fontMetrics().horizontalAdvance(longestName + "MM"));
 
+    // The bar must not keep its window from being tiled. The buttons are the last to give way.
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(4);
     for (auto* button : {connectBtn_, disconnectBtn_, listBtn_, joinBtn_, modeBtn_}) {
         button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumWidth(1);
+        button->setMaximumWidth(fontMetrics().horizontalAdvance(button->text() + "MM"));
         layout->addWidget(button);
     }
-    layout->addWidget(connectionCombo_, 1);
-    layout->addWidget(socketInfoPanel_);
+    connectionCombo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    socketInfoPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(connectionCombo_, 2);
+    layout->addWidget(socketInfoPanel_, 1);
 }
 
 void TCommandBar::ShowServerEntry() {
