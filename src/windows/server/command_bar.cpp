@@ -7,6 +7,7 @@
 #include "windows/server/user_mode_dialog.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace talvo {
 
@@ -21,6 +22,8 @@ TCommandBar::TCommandBar(TSession& session, TChannelListPane& channels, const St
       connectionCombo_(Named<QComboBox>("ConnectionCombo")),
       socketInfoPanel_(MakeLabel("SocketInfoPanel", ToQString(SocketStateName(TSockInfo::Inactive)))) {
     setObjectName("CommandBarPanel");
+    // Tiling may make the window narrower than the bar.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     BuildServerBox(servers);
     BuildLayout();
     UpdateButtons();
@@ -39,6 +42,8 @@ void TCommandBar::BuildServerBox(const StringList& servers) {
     connectionCombo_->setInsertPolicy(QComboBox::NoInsert);
     connectionCombo_->setCompleter(nullptr);
     connectionCombo_->setFocusPolicy(Qt::ClickFocus);
+    connectionCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connectionCombo_->setMinimumContentsLength(8);
     for (const auto& server : servers)
         connectionCombo_->addItem(ToQString(server));
     ShowServerEntry();
@@ -50,22 +55,19 @@ void TCommandBar::BuildLayout() {
     socketInfoPanel_->setFrameStyle(QFrame::StyledPanel | int{QFrame::Sunken});
     socketInfoPanel_->setAlignment(Qt::AlignCenter);
     const auto longestName = ToQString(SocketStateName(TSockInfo::LookingUp));
-    socketInfoPanel_->setMaximumWidth(fontMetrics().horizontalAdvance(longestName + "MM"));
+    socketInfoPanel_->setMinimumWidth(fontMetrics().horizontalAdvance(longestName + "M"));
 
-    // The bar must not keep its window from being tiled. The buttons are the last to give way.
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(4);
     for (auto* button : {connectBtn_, disconnectBtn_, listBtn_, joinBtn_, modeBtn_}) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumWidth(1);
-        button->setMaximumWidth(fontMetrics().horizontalAdvance(button->text() + "MM"));
+        // No wider than its caption needs, which leaves the room to the server box.
+        button->setFixedWidth(fontMetrics().horizontalAdvance(button->text() + "MM"));
         layout->addWidget(button);
     }
-    connectionCombo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    socketInfoPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(connectionCombo_, 2);
-    layout->addWidget(socketInfoPanel_, 1);
+    layout->addWidget(connectionCombo_, 1);
+    layout->addWidget(socketInfoPanel_);
 }
 
 void TCommandBar::ShowServerEntry() {
@@ -75,6 +77,7 @@ void TCommandBar::ShowServerEntry() {
     const QSignalBlocker noEcho(connectionCombo_);
     connectionCombo_->setCurrentIndex(connectionCombo_->findText(entry));
     connectionCombo_->setEditText(entry);
+    connectionCombo_->lineEdit()->setCursorPosition(0);
 }
 
 void TCommandBar::UpdateButtons() {
