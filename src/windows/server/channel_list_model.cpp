@@ -66,11 +66,13 @@ void TChannelListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     const QString count = ToQString(Concat('(', channel.Count, ')'));
     const int countLeft = CountRight - option.fontMetrics.horizontalAdvance(count);
-    const QString name = option.fontMetrics.elidedText(ToQString(RemoveControlCodes(channel.Name)),
-                                                       Qt::ElideRight, countLeft - Gap - NameLeft);
+    const bool countFits = row.width() >= CountRight;
+    const QString name =
+        option.fontMetrics.elidedText(ToQString(RemoveControlCodes(channel.Name)), Qt::ElideRight,
+                                      (countFits ? countLeft - Gap : row.width()) - NameLeft);
     constexpr int flags = Qt::AlignVCenter | int{Qt::TextSingleLine};
     painter->drawText(row.adjusted(NameLeft, 0, 0, 0), flags, name);
-    if (row.width() >= CountRight)
+    if (countFits)
         painter->drawText(row.adjusted(countLeft, 0, 0, 0), flags, count);
     if (row.width() > TopicLeft)
         DrawFormattedText(*painter, row.adjusted(TopicLeft, 0, 0, 0), channel.Topic);
