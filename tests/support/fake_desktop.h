@@ -10,8 +10,10 @@
 namespace talvo {
 
 struct TFakeDesktop : TQuestions, TDccQuestions, TWorkspace {
-    std::optional<std::string> Answer; ///< to every question; none is Cancel and No
-    std::function<void()> WhileAsking; ///< runs once, while the next question is open
+    std::optional<std::string> Answer;      ///< to every question; none is Cancel and No
+    std::function<void()> WhileAsking;      ///< runs once, while the next question is open
+    FileChoice Choice = FileChoice::Accept; ///< how an offered file is taken, given an answer
+    std::optional<std::string> NewName;     ///< for a received file whose name is taken
     std::optional<std::string> Url;
     TSelectedTab Tab;
     std::vector<TInterpreter*> Servers;
@@ -37,10 +39,10 @@ struct TFakeDesktop : TQuestions, TDccQuestions, TWorkspace {
     TSelectedTab SelectedTab() override { return Tab; }
 
     TFileAnswer ConfirmFile(std::string_view, const std::string& path) override {
-        return {Ask(path) ? FileChoice::Accept : FileChoice::Cancel, path};
+        return {Ask(path) ? Choice : FileChoice::Cancel, path};
     }
     std::optional<std::string> ResolveExistingFile(std::string_view, const std::string& path) override {
-        return Ask(path) ? std::optional(path) : std::nullopt;
+        return Ask(path) ? std::optional(NewName.value_or(path)) : std::nullopt;
     }
     bool ConfirmChat(std::string_view nick) override { return Confirm(nick); }
 

@@ -1,5 +1,6 @@
 // Commands that offer files, chats and bio cards.
 #include "base/file_names.h"
+#include "dcc/bio_card.h"
 #include "dcc/dcc.h"
 #include "platform/folders.h"
 #include "script/commands/command.h"
@@ -32,14 +33,15 @@ void Dcc(TCommand& command) {
 void Bio(TCommand& command) {
     const auto verb = UpperCase(command.NextWord());
     const auto nick = command.NextWord();
-    const auto file = command.Rest.empty() ? "user.bio" : command.NextValue().Text();
+    // The own card is not looked for in another letter case: "user.Bio" is that of somebody called "user".
+    const auto path =
+        command.Rest.empty() ? OwnCardPath() : MatchFileCase(ProgramDirFile("", command.NextValue().Text()));
     const auto request = LookupBioCommand(verb);
     if (request != BioCommand::Unknown)
         command.Session.AddLine(LineKind::NoteRed, Concat('[', nick, "] BIO ", verb));
     if (request != BioCommand::Send)
         return;
-    const auto offered =
-        command.Interpreter.Dcc().OfferFile(nick, MatchFileCase(ProgramDirFile("", file)), OfferKind::Bio);
+    const auto offered = command.Interpreter.Dcc().OfferFile(nick, path, OfferKind::Bio);
     if (!offered)
         command.Session.Questions().ShowError(offered.Error);
 }
