@@ -114,10 +114,14 @@ bool CaptionBarToolWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void CaptionBarToolWindow::showEvent(QShowEvent*) {
+    // A window manager leaves a frameless window in the corner of the screen, on top of the menus.
+    if (!testAttribute(Qt::WA_Moved) && parentWidget())
+        move(parentWidget()->mapToGlobal(parentWidget()->rect().center()) - rect().center());
+}
+
 void CaptionBarToolWindow::hideEvent(QHideEvent*) {
     EndDrag();
-    // Otherwise the window manager would choose a new place when the window comes back.
-    setAttribute(Qt::WA_Moved);
 }
 
 bool CaptionBarToolWindow::CaptionPanelMouseDown(const QMouseEvent& event) {

@@ -21,6 +21,7 @@ protected:
     QWidget* Body() const { return body_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -37,10 +37,10 @@ protected:
 TEST_F(FingerTest, PrintsTheWholeAnswerWhereItWasAskedAndRefusesOthersMeanwhile) {
     client.Finger(server.Session, "Ann@127.0.0.1");
     Press(client, "DnsBtn");
-    Answer("Ann \r\n", "Login: ann\r\nNo plan.");
+    Answer("Ann \r\n", "Login:\tann\r\nNo plan.");
     EXPECT_THAT(server.Lines, ElementsAre("\017Connecting to 127.0.0.1", "-",
                                           "\017Finger client connected to 127.0.0.1  (127.0.0.1)",
-                                          "\017Login: ann", "\017No plan.", "\017Process Complete", "-"));
+                                          "\017Login:  ann", "\017No plan.", "\017Process Complete", "-"));
     EXPECT_THAT(Pane(), ElementsAre("\016Busy... wait for process to finish.", "-"));
 
     Control<QComboBox>(client, "FingerAddressCombo").setEditText("@127.0.0.1");

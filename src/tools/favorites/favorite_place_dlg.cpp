@@ -24,6 +24,7 @@ TFavoritePlaceDlg::TFavoritePlaceDlg(TFavoritePlace place, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(MakeButtonRow(this, "OK", [] { ShowHelp(HelpContext::Favorites); }));
+    findChild<QPushButton*>("HelpBtn")->setText("&Help");
     channelNameEdit_->setFocus();
 }
 

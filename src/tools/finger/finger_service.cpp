@@ -10,6 +10,19 @@ constexpr std::size_t ReadSize = 1024;
 constexpr std::size_t LongestLine = 576;
 constexpr std::string_view Separator = "-";
 
+/// Finger servers lay their answers out with tabs, which a text view takes for attribute codes.
+std::string ExpandTabs(std::string_view line) {
+    constexpr std::size_t TabWidth = 8;
+    std::string expanded;
+    for (const char c : line) {
+        if (c == '\t')
+            expanded.append(TabWidth - expanded.size() % TabWidth, ' ');
+        else
+            expanded += c;
+    }
+    return expanded;
+}
+
 } // namespace
 
 TFingerService::TFingerService(std::uint16_t port)
@@ -72,7 +85,7 @@ void TFingerService::FingerSocketRead(std::string_view bytes) {
 
     pendingText_.Append(bytes);
     while (const auto line = pendingText_.NextLine())
-        Print(LineKind::InfoGray, *line);
+        Print(LineKind::InfoGray, ExpandTabs(*line));
 }
 
 void TFingerService::FingerSocketDisconnect(const std::string& error) {
@@ -98,7 +111,7 @@ void TFingerService::FailFinger(std::string_view error) {
 
 void TFingerService::EndFinger() {
     if (const auto lastLine = pendingText_.TakeRest(); !lastLine.empty())
-        Print(LineKind::InfoGray, lastLine);
+        Print(LineKind::InfoGray, ExpandTabs(lastLine));
     silence_.SetEnabled(false);
     busy_ = false;
     emit FingeringChanged(false);
