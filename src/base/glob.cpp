@@ -48,6 +48,15 @@ GlobResult MatchCharacter(std::string_view& pattern, std::string_view& text) {
     return wanted == '?' || wanted == character ? GlobResult::Match : GlobResult::LiteralDiffers;
 }
 
+/// Drops the front of `text`, up to where `pattern` has a chance of matching.
+void SkipHopeless(std::string_view pattern, std::string_view& text) {
+    const char first = LowerCase(pattern.front());
+    if (first == '*' || first == '?' || first == '[' || static_cast<unsigned char>(first) >= 0x80)
+        return;
+    const auto found = std::ranges::find_if(text, [=](char c) { return LowerCase(c) == first; });
+    text.remove_prefix(static_cast<std::size_t>(found - text.begin()));
+}
+
 } // namespace
 
 GlobResult GlobMatchCore(std::string_view pattern, std::string_view text) {
@@ -65,6 +74,7 @@ GlobResult GlobMatchCore(std::string_view pattern, std::string_view text) {
             if (result == GlobResult::Malformed || !patternAfterStar)
                 return result;
             NextFolded(textAfterStar);
+            SkipHopeless(*patternAfterStar, textAfterStar);
             pattern = *patternAfterStar;
             text = textAfterStar;
         }
