@@ -21,6 +21,7 @@
 #include <QSplitter>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace talvo {
 
@@ -208,7 +209,7 @@ void TMessageWindow::MoveChannelPane() {
 void TMessageWindow::EditNotes() {
     const auto path = ProgramDirFile({}, "notes.txt");
     // The desktop opens only a file that exists.
-    OpenRegularFile(path, O_WRONLY | O_CREAT);
+    OpenRegularFile(path, O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
     if (const TStatus opened = OpenWithDesktop(path); !opened)
         conversation_.Session().AddLine(
             Concat("Unable to load ", DesktopOpener, " ", path, " Error: ", opened.Error));

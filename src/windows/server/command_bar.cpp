@@ -42,8 +42,6 @@ void TCommandBar::BuildServerBox(const StringList& servers) {
     connectionCombo_->setInsertPolicy(QComboBox::NoInsert);
     connectionCombo_->setCompleter(nullptr);
     connectionCombo_->setFocusPolicy(Qt::ClickFocus);
-    connectionCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connectionCombo_->setMinimumContentsLength(8);
     for (const auto& server : servers)
         connectionCombo_->addItem(ToQString(server));
     ShowServerEntry();
@@ -55,7 +53,7 @@ void TCommandBar::BuildLayout() {
     socketInfoPanel_->setFrameStyle(QFrame::StyledPanel | int{QFrame::Sunken});
     socketInfoPanel_->setAlignment(Qt::AlignCenter);
     const auto longestName = ToQString(SocketStateName(TSockInfo::LookingUp));
-    socketInfoPanel_->setMinimumWidth(fontMetrics().horizontalAdvance(longestName + "M"));
+    socketInfoPanel_->setMaximumWidth(fontMetrics().horizontalAdvance(longestName + "M"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
@@ -66,8 +64,11 @@ void TCommandBar::BuildLayout() {
         button->setFixedWidth(fontMetrics().horizontalAdvance(button->text() + "MM"));
         layout->addWidget(button);
     }
+    // These two share what the buttons leave, however little that is.
+    connectionCombo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    socketInfoPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(connectionCombo_, 1);
-    layout->addWidget(socketInfoPanel_);
+    layout->addWidget(socketInfoPanel_, 1);
 }
 
 void TCommandBar::ShowServerEntry() {
