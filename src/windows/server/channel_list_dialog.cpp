@@ -22,12 +22,11 @@ TChannelListDialog::TChannelListDialog(QWidget* parent)
     fields->addRow("Max. Members", maxEdit_);
     channelMask_->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
-    auto* buttons = MakeButtonRow(this);
-    buttons->addWidget(MakeButton("HelpBtn", "&Help", {}));
-
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields);
+    auto* buttons = MakeButtonRow(this);
+    buttons->addWidget(MakeButton("HelpBtn", "&Help", {}));
     layout->addLayout(buttons);
 }
 
