@@ -14,10 +14,14 @@ namespace {
 
 constexpr int DefaultTimeOutSeconds = 30;
 
+/// Asked to resume at the very end, some senders withdraw their offer without an answer.
+constexpr std::chrono::seconds WaitWhenNothingIsMissing(10);
+
 } // namespace
 
 TFileReceiver::TFileReceiver(TSession& session, TReceiveOrder order, QObject* parent)
-    : TTransfer(session, order.Nick, parent), order_(std::move(order)) {
+    : TTransfer(session, order.Nick, parent), order_(std::move(order)),
+      silenceTimer_(WaitWhenNothingIsMissing, [this] { Finish(Outcome::Completed, Afterwards::Dismiss); }) {
     progress_.Peer = order_.Peer;
     progress_.FileSize = order_.FileSize;
     connect(&socket_, &TClientSocket::Info, this, [this](TSockInfo state) { progress_.State = state; });
@@ -36,6 +40,7 @@ void TFileReceiver::Start() {
         return Fail(opened.Error, Afterwards::Dismiss);
     if (order_.Mode != ReceiveMode::Resume)
         return StartReceive();
+    silenceTimer_.SetEnabled(HasEverything());
     session_.SendLine(CtcpRequestLine(
         Nick(), Concat("DCC RESUME ", QuotedName(order_.DisplayName), ' ', Port(), ' ', progress_.Position)));
 }
@@ -72,6 +77,7 @@ void TFileReceiver::ResumeAccepted(std::int64_t position) {
 
 void TFileReceiver::StartReceive() {
     started_ = true;
+    silenceTimer_.SetEnabled(false);
     const auto timeOut = TextToNumber(session_.Settings().DccFileTimeOut, DefaultTimeOutSeconds);
     socket_.Open(order_.Peer.Address, order_.Peer.Port, std::chrono::seconds(timeOut));
 }
@@ -128,6 +134,7 @@ std::string TFileReceiver::WriteError() const {
 }
 
 void TFileReceiver::CloseFileAndSockets() {
+    silenceTimer_.SetEnabled(false);
     dataFile_.Close();
     socket_.Close();
 }

@@ -55,6 +55,7 @@ private:
     TReceiveOrder order_;
     TDescriptor dataFile_;
     TClientSocket socket_;
+    TTimer silenceTimer_;
     std::optional<std::int64_t> lastAck_;
     bool started_ = false;
 };

@@ -90,6 +90,12 @@ TEST_F(ReceiverTest, ContinuesExactlyWhereTheSenderAccepts) {
     EXPECT_EQ(ReadFile(target).Bytes, "abcdef");
 }
 
+TEST_F(ReceiverTest, DoesNotWaitForeverToResumeACompleteFile) {
+    AskToResume("abcd", "4");
+    clock.Advance(std::chrono::seconds(10));
+    EXPECT_TRUE(Ends("completed succesfully"));
+}
+
 TEST_F(ReceiverTest, RefusesAPositionOutsideTheFile) {
     const std::pair<const char*, int> cases[] = {{"10", 5}, {"10", -1}, {"3", 4}};
     for (const auto& [size, position] : cases) {

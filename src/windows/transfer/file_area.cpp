@@ -89,6 +89,7 @@ TFileArea::TFileArea(QWidget* parent)
     setObjectName("FileAreaPanel");
     fileListBox_->setDragDropMode(QAbstractItemView::DragOnly);
     fileListBox_->setUniformItemSizes(true);
+    fileListBox_->setIconSize(QSize(1, 1) * style()->pixelMetric(QStyle::PM_SmallIconSize));
     directoryListBox_->setItemDelegate(new TIndentingDelegate(this));
     dirLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     driveComboBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
