@@ -137,6 +137,16 @@ bool MaskMatch(std::string_view a, std::string_view b, StrictNick strict) {
     return LooseMatch(a, b);
 }
 
+bool MatchSender(std::string_view prefix, std::string_view mask, StrictNick strict) {
+    if (!MaskMatch(prefix, mask, strict))
+        return false;
+    const bool namesNick = NickOfPrefix(mask).find_first_not_of('*') != mask.npos;
+    if (namesNick || prefix.find('@') != prefix.npos)
+        return true;
+    const auto nick = NextToken(prefix, AfterNick);
+    return MatchUserMask(nick, Concat('@', prefix), mask);
+}
+
 bool MatchUserMask(std::string_view nick, std::string_view address, std::string_view mask) {
     return WildMatch(LowerCase(mask), LowerCase(Concat(nick, '!', address)));
 }

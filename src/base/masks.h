@@ -38,6 +38,9 @@ bool WildMatch(std::string_view pattern, std::string_view text, WildKind kind = 
 /// Compares nick, user and host of two masks, either of which may hold wildcards. Letter case is ignored.
 bool MaskMatch(std::string_view a, std::string_view b, StrictNick strict);
 
+/// `MaskMatch` for the sender of a line. A server or a DCC peer comes with a bare host or no address at
+/// all, and what is not known of it does not fit a mask that names no nick.
+bool MatchSender(std::string_view prefix, std::string_view mask, StrictNick strict);
 /// Whether nick!address matches `mask` as a whole. Letter case is ignored.
 bool MatchUserMask(std::string_view nick, std::string_view address, std::string_view mask);
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include <netdb.h>
@@ -45,6 +46,11 @@ TLookupResult Resolve(const std::string& host) {
 struct TLookup {
     TDescriptor Done{::eventfd(0, EFD_CLOEXEC)};
     std::promise<TLookupResult> Result;
+
+    void Finish(TLookupResult result) {
+        Result.set_value(std::move(result));
+        ::eventfd_write(Done.Number(), 1);
+    }
 };
 
 } // namespace
@@ -69,10 +75,11 @@ void LookUpHost(std::string_view host, QObject* context, std::function<void(cons
         Retire(notifier);
         onDone(lookup->Result.get_future().get());
     });
-    std::thread([lookup, name = std::string(host)] {
-        lookup->Result.set_value(Resolve(name));
-        ::eventfd_write(lookup->Done.Number(), 1);
-    }).detach();
+    try {
+        std::thread([lookup, name = std::string(host)] { lookup->Finish(Resolve(name)); }).detach();
+    } catch (const std::system_error& noThread) {
+        lookup->Finish({.Error = noThread.what()});
+    }
 }
 
 std::string LocalMachineName() {

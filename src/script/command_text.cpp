@@ -12,6 +12,16 @@ bool TCommandText::HoldsNetworkText() const {
     return origins_.find(static_cast<char>(Origin::Network)) != origins_.npos;
 }
 
+std::string TCommandText::Path() const {
+    auto path = text_;
+    if (Empty() || OriginAt(0) == Origin::Network)
+        return path;
+    for (const auto step : Tokens(text_, DelimiterSet("/")))
+        if (step == ".." && Slice(step).HoldsNetworkText())
+            path.replace(static_cast<std::size_t>(step.data() - text_.data()), step.size(), "__");
+    return path;
+}
+
 TCommandText TCommandText::Slice(std::string_view part) const {
     TCommandText slice;
     slice.text_ = part;

@@ -26,6 +26,8 @@ public:
     bool IsCommand() const;
     bool HoldsNetworkText() const;
 
+    /// The text as a path. When the user began it, no ".." of other people's leads out of that folder.
+    std::string Path() const;
     /// `part` must be a view into `Text()`.
     TCommandText Slice(std::string_view part) const;
 

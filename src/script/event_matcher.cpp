@@ -60,7 +60,7 @@ const TBotList* FindUserLevel(const std::vector<TBotList>& levels, std::string_v
     const auto strict = StrictNick(address.substr(NickOfPrefix(address).size()) == "!*@*");
     const auto lists = [&](std::string_view entry) {
         const auto mask = NextUserMask(entry);
-        return !mask.empty() && MaskMatch(mask, address, strict) && ChannelAllowed(entry, place);
+        return !mask.empty() && MatchSender(address, mask, strict) && ChannelAllowed(entry, place);
     };
     const auto found = std::find_if(levels.rbegin(), levels.rend(), [&](const auto& level) {
         return std::ranges::any_of(level.Users, lists);

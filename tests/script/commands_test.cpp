@@ -93,6 +93,15 @@ TEST_F(CommandTest, BroadcastsSurviveWindowsClosingUnderThem) {
     EXPECT_THAT(Printed(), Contains(HasSubstr("Attempting")).Times(1));
 }
 
+TEST_F(CommandTest, AnActionForEveryServerLeavesOnceOnEach) {
+    TSession other(DefaultProfileFile(), {.Nick1 = "me"}, desktop);
+    TDcc otherDcc(other, desktop);
+    TInterpreter otherInterpreter(other, otherDcc, library, desktop);
+    desktop.Servers.push_back(&otherInterpreter);
+    Join("#a", "").HandleInput("/aserv /me waves");
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG #a :\1ACTION waves\1"));
+}
+
 TEST_F(CommandTest, ATimerRunsItsCountThenExpires) {
     session.HandleInput("/timer t 3 0.5 /msg #c hi");
     clock.Advance(500ms);

@@ -1,6 +1,8 @@
 #include "script/popups.h"
 #include "support/core_fixture.h"
 
+#include <filesystem>
+
 namespace talvo {
 namespace {
 
@@ -125,6 +127,33 @@ TEST_F(ScriptTest, AStrangersWordsAreOnlyData) {
     Window("#den").HandleInput("/do /run edit \"my file\"");
     EXPECT_THAT(desktop.Programs,
                 ElementsAre(ElementsAre("tell", "from ann ", " -x \"y z"), ElementsAre("edit", "my file")));
+}
+
+TEST_F(ScriptTest, AStrangerStaysInTheFolderThatAScriptNames) {
+    ASSERT_TRUE(std::filesystem::create_directory("pub"));
+    ASSERT_TRUE(ReplaceFile("pub/menu", "soup") && ReplaceFile("secret", "key"));
+    SetEvents({"ON TEXT:*:#:/playfile pub/../pub/ $+ $1|/dcc send $nick pub/ $+ $2"});
+    Receive(":ann!a@h PRIVMSG #den :../secret ../secret\r\n:ann!a@h PRIVMSG #den :menu");
+    clock.Advance(1s);
+    EXPECT_EQ(Said(), "soup|");
+}
+
+TEST_F(ScriptTest, AnUnknownAddressEarnsNoLevelThatGoesByAddress) {
+    SetEvents({});
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"*!*@boss.example", "", false},
+        {"*!*@boss.example", "10.0.0.1", false},
+        {"*!boss@*", "", false},
+        {"*!*@10.0.0.*", "10.0.0.1", true},
+        {"*!*@*", "", true},
+        {"eve!e@home", "", true},
+    };
+    for (const auto& [mask, address, fires] : cases) {
+        library.Events.SetLists("all", {mask}, {"ON DCCDONE:*:/BEEP"});
+        const auto result =
+            session.FireEvent({.Name = "ON DCCDONE", .Nick = "eve", .Address = address, .Text = "a"});
+        EXPECT_EQ(result == EventResult::Handled, fires) << mask << " for " << address;
+    }
 }
 
 TEST_F(ScriptTest, AScriptMayPullTheGroundFromUnderItself) {

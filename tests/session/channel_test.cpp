@@ -57,7 +57,7 @@ TEST_F(ChannelTest, OnlyLeavingByChoiceSendsAPart) {
     Join("#a", "ann");
     Join("#b", "");
     Join("#c", "").Leave();
-    Receive(":ann!a@h KICK #a me :out\r\n:me!u@home PART :#b");
+    Receive(":ann!a@h KICK #a ME :out\r\n:me!u@home PART :#b");
     EXPECT_THAT(Sent(), ElementsAre("PART #c", "JOIN #a"));
     EXPECT_THAT(Printed(), ElementsAre(Concat(Kick, "ann has kicked you from #a (out)")));
     EXPECT_THAT(session.Conversations(), IsEmpty());

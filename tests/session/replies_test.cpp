@@ -82,6 +82,10 @@ TEST_F(RepliesTest, IgnoredPeopleOnlyFireTheirEvent) {
         Receive(Concat(":ann!a@Bad.Example PRIVMSG ", rest));
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_THAT(Sent(), ElementsAre("NOTICE ann :no c", "NOTICE ann :no d"));
+
+    Printed();
+    Receive(":irc.test NOTICE me :restarting");
+    EXPECT_THAT(Printed(), Contains(HasSubstr("restarting")));
 }
 
 TEST_F(RepliesTest, CtcpRequestsAreAnsweredUnlessAScriptOrTheSwitchStepsIn) {

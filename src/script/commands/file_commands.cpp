@@ -6,7 +6,7 @@ namespace talvo {
 namespace {
 
 void PlayTextFile(TCommand& command) {
-    const auto file = command.NextValue().Text();
+    const auto file = command.NextValue().Path();
     const auto contents = ReadFile(file);
     if (contents.ErrorCode != 0)
         command.Session.AddLine(LineKind::Error,
@@ -23,8 +23,8 @@ void ControlPlaying(TCommand& command) {
 }
 
 void CopyOrMove(TCommand& command) {
-    const auto from = command.NextValue().Text();
-    const auto to = command.NextValue().Text();
+    const auto from = command.NextValue().Path();
+    const auto to = command.NextValue().Path();
     if (FileNamePart(from).empty() || to.empty())
         return command.Session.AddLine(LineKind::Error, "No source file specified");
 
@@ -40,7 +40,7 @@ void CopyOrMove(TCommand& command) {
 
 void Delete(TCommand& command) {
     auto& session = command.Session;
-    const auto file = command.NextValue().Text();
+    const auto file = command.NextValue().Path();
     if (!FileExists(file))
         return session.AddBlock(LineKind::Error, Concat("Unable to find ", file));
     if (!session.Questions().Confirm(Concat("Are you sure you want to delete\n", file, '?')))

@@ -59,8 +59,7 @@ void Me(TCommand& command) {
         echo(command.Rest);
         source->Say(Concat(action, command.Rest, CtcpDelimiter));
     } else {
-        source->Session().SendText(PrivmsgTo(source->TargetName()) + action, command.Rest, CtcpDelimiter,
-                                   echo);
+        command.Session.SendText(PrivmsgTo(source->TargetName()) + action, command.Rest, CtcpDelimiter, echo);
     }
 }
 
@@ -87,7 +86,7 @@ void Ctcp(TCommand& command) {
     const auto text = command.Rest;
     if (id == CtcpKeyword::Sound || id == CtcpKeyword::Media) {
         command.Session.AddLine(Concat(LineKind::Ctcp, '[', target, "] ", keyword, ' '));
-        SendCtcpMedia(command, target, command.NextValue().Text());
+        SendCtcpMedia(command, target, command.NextValue().Path());
     }
     command.Session.AddLine(LineKind::Ctcp, Concat('*', target, "* ", keyword, ' ', text));
     SendCtcp(command.Session, target, keyword, id == CtcpKeyword::Ping ? Concat(UnixNow()) : text);
@@ -101,14 +100,14 @@ void Ping(TCommand& command) {
 
 void Sound(TCommand& command) {
     const auto target = command.NextWord();
-    const auto file = WithSoundExtension(command.NextValue().Text());
+    const auto file = WithSoundExtension(command.NextValue().Path());
     command.Session.AddLine(Concat(LineKind::Ctcp, '*', target, "* ", command.Word, ' '));
     SendCtcpMedia(command, target, file);
     SendCtcp(command.Session, target, command.Word, Concat(FileNamePart(file), ' ', command.Rest));
 }
 
 void PlayLocalMedia(TCommand& command) {
-    PlayMedia(command.Session, MediaRequester::User, "Local", "", command.NextValue().Text());
+    PlayMedia(command.Session, MediaRequester::User, "Local", "", command.NextValue().Path());
 }
 
 constexpr TCommandRoute Routes[] = {

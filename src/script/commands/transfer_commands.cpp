@@ -21,7 +21,7 @@ bool OfferFile(TCommand& command, std::string_view nick, const std::string& path
 void Dcc(TCommand& command) {
     const auto verb = UpperCase(command.NextWord());
     const auto nick = command.NextWord();
-    const std::string path(Trimmed(command.Rest));
+    const auto path = command.Line.Slice(Trimmed(command.Rest)).Path();
     const auto request = LookupDccCommand(verb);
     if (request == DccCommand::Chat)
         command.Interpreter.Dcc().OfferChat(nick);
@@ -35,7 +35,7 @@ void Bio(TCommand& command) {
     const auto nick = command.NextWord();
     // The own card is not looked for in another letter case: "user.Bio" is that of somebody called "user".
     const auto path =
-        command.Rest.empty() ? OwnCardPath() : MatchFileCase(ProgramDirFile("", command.NextValue().Text()));
+        command.Rest.empty() ? OwnCardPath() : MatchFileCase(ProgramDirFile("", command.NextValue().Path()));
     const auto request = LookupBioCommand(verb);
     if (request != BioCommand::Unknown)
         command.Session.AddLine(LineKind::NoteRed, Concat('[', nick, "] BIO ", verb));

@@ -134,7 +134,7 @@ void OnKicked(TConversation& channel, const TSender& kicker, std::string_view re
 void OnKick(TConversation& channel, const TSender& kicker, std::string_view text) {
     channel.SetNickAddress(kicker.Nick, kicker.Address);
     const auto victim = NextToken(text);
-    if (IsUs(channel, victim))
+    if (EqualsIgnoreCase(victim, channel.Session().Nick()))
         return OnKicked(channel, kicker, text);
     ProtectVictim(channel, kicker, Offence::Kick, Concat(victim, "!*@*"));
     channel.NamesList().RemoveNick(victim);

@@ -17,7 +17,7 @@ bool IsIgnored(const TSettings& settings, const ServerLine& line) {
         return false;
     const auto sender = Concat(line.SenderNick, '!', line.SenderAddress);
     return std::ranges::any_of(settings.IgnoreList,
-                               [&](const auto& mask) { return MaskMatch(sender, mask, StrictNick::No); });
+                               [&](const auto& mask) { return MatchSender(sender, mask, StrictNick::No); });
 }
 
 void Show(TConversation& conversation, const TIncomingMessage& message) {
