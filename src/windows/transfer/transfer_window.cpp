@@ -46,8 +46,9 @@ TTransferWindow::TTransferWindow(TTransfer& transfer, std::string_view caption, 
 void TTransferWindow::Open(Opening opening) {
     Refresh();
     refreshTimer_.SetEnabled(true);
+    show(); // on X11, Qt 6.4 forgets to minimise a window that has never been shown
     if (opening == Opening::Normal)
-        return showNormal();
+        return;
     showMinimized();
     QApplication::beep();
 }
