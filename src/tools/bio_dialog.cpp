@@ -154,11 +154,10 @@ void TBioDialog::LoadCard(const std::string& path) {
         return SetPhoto({});
     TBioCard card;
     if (const auto loaded = LoadBioCard(path, card); !loaded)
-        return ShowMessage(this, MessageKind::Error, loaded.Error);
+        return ShowMessage(this, Severity::Error, loaded.Error);
     const auto photo = DecodePhoto(card.Bitmap);
     if (photo.isNull() && !card.Bitmap.empty())
-        return ShowMessage(this, MessageKind::Error,
-                           Concat("The photo in ", path, " is damaged or too large."));
+        return ShowMessage(this, Severity::Error, Concat("The photo in ", path, " is damaged or too large."));
 
     QStringList lines;
     for (const auto& line : card.Lines)
@@ -182,7 +181,7 @@ void TBioDialog::PhotoClick() {
     if (path.isEmpty())
         return;
     if (const QImage photo(path, PhotoFormat); photo.isNull())
-        ShowMessage(this, MessageKind::Error, Concat(PathToBytes(path), " is not a valid bitmap."));
+        ShowMessage(this, Severity::Error, Concat(PathToBytes(path), " is not a valid bitmap."));
     else
         SetPhoto(photo);
 }
@@ -190,7 +189,7 @@ void TBioDialog::PhotoClick() {
 void TBioDialog::SaveBtnClick() {
     const TBioCard card{SplitLines(ToBytes(bioMemo_->toPlainText())), EncodePhoto(photo_)};
     if (const auto saved = SaveBioCard(OwnCardPath(), card); !saved)
-        ShowMessage(this, MessageKind::Error, saved.Error);
+        ShowMessage(this, Severity::Error, saved.Error);
 }
 
 void EditBioCard(QWidget* parent) {

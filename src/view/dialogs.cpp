@@ -31,7 +31,7 @@ std::optional<std::string> AskText(QWidget* parent, std::string_view caption, st
     return dialog.Entry();
 }
 
-void ShowMessage(QWidget* parent, MessageKind kind, std::string_view text, std::string_view caption) {
+void ShowMessage(QWidget* parent, Severity kind, std::string_view text, std::string_view caption) {
     constexpr std::pair<QMessageBox::Icon, std::string_view> looks[] = {
         {QMessageBox::Information, "Information"},
         {QMessageBox::Warning, "Warning"},

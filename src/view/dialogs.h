@@ -10,7 +10,7 @@ class QWidget;
 
 namespace talvo {
 
-enum class MessageKind { Information, Warning, Error };
+enum class Severity { Information, Warning, Error };
 
 enum class Answer { Yes, No, Cancel };
 
@@ -22,7 +22,7 @@ std::optional<std::string> AskText(QWidget* parent, std::string_view caption, st
                                    std::string_view initial = {}, int maxLength = UnlimitedLength);
 
 /// Without a caption the box is titled after its kind.
-void ShowMessage(QWidget* parent, MessageKind kind, std::string_view text, std::string_view caption = {});
+void ShowMessage(QWidget* parent, Severity kind, std::string_view text, std::string_view caption = {});
 
 /// Closing the box counts as No.
 bool AskYesNo(QWidget* parent, std::string_view text, std::string_view caption = "Confirm");

@@ -9,7 +9,7 @@ namespace talvo {
 /// Does nothing after a success.
 inline void ReportFailure(QWidget* parent, const TStatus& status) {
     if (!status)
-        ShowMessage(parent, MessageKind::Error, status.Error);
+        ShowMessage(parent, Severity::Error, status.Error);
 }
 
 } // namespace talvo

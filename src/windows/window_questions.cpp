@@ -36,7 +36,7 @@ bool TWindowQuestions::Confirm(std::string_view question) {
 }
 
 void TWindowQuestions::ShowError(std::string_view message) {
-    ShowMessage(host_.Frame(), MessageKind::Error, message);
+    ShowMessage(host_.Frame(), Severity::Error, message);
 }
 
 TSelectedTab TWindowQuestions::SelectedTab() {

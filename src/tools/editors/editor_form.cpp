@@ -18,7 +18,7 @@ void TEditorForm::ResizeToText(int columns, int rows) {
 
 bool TEditorForm::Check(const TStatus& status) {
     if (!status)
-        ShowMessage(isVisible() ? this : parentWidget(), MessageKind::Error, status.Error);
+        ShowMessage(isVisible() ? this : parentWidget(), Severity::Error, status.Error);
     return static_cast<bool>(status);
 }
 

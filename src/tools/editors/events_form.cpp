@@ -126,7 +126,7 @@ void TEventsForm::AddLevelBtnClick() {
     if (levels_.AddLevel(*name))
         ListLevels(*name);
     else
-        ShowMessage(this, MessageKind::Error, LevelRefused);
+        ShowMessage(this, Severity::Error, LevelRefused);
 }
 
 void TEventsForm::EditLevelBtnClick() {
@@ -139,7 +139,7 @@ void TEventsForm::EditLevelBtnClick() {
         return;
     CommitMemos();
     if (!levels_.RenameLevel(oldName, *name)) {
-        ShowMessage(this, MessageKind::Error, LevelRefused);
+        ShowMessage(this, Severity::Error, LevelRefused);
         return;
     }
     currentLevel_.reset();

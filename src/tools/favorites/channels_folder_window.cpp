@@ -67,7 +67,7 @@ void TChannelsFolderWindow::SaveOrReport() {
     // Later, so that no dialog holds up a window that is just opening or closing.
     if (const auto saved = favorites_.Save(); !saved)
         QTimer::singleShot(0, this,
-                           [this, saved] { ShowMessage(parentWidget(), MessageKind::Error, saved.Error); });
+                           [this, saved] { ShowMessage(parentWidget(), Severity::Error, saved.Error); });
 }
 
 void TChannelsFolderWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -51,7 +51,7 @@ void ShowTextFile(std::string_view name) {
     const auto path = TextFilePath(name);
     const auto status = FileExists(path) ? OpenWithDesktop(path) : TStatus{Concat("Cannot open file ", path)};
     if (!status)
-        ShowMessage(QApplication::activeWindow(), MessageKind::Error, status.Error);
+        ShowMessage(QApplication::activeWindow(), Severity::Error, status.Error);
 }
 
 } // namespace talvo

@@ -72,7 +72,7 @@ void TIdentServerForm::StartServer() {
     activeChkBox_->setChecked(false);
     // Later, because at start-up there is no window on the screen yet.
     QTimer::singleShot(0, this, [this, started] {
-        ShowMessage(isVisible() ? this : parentWidget(), MessageKind::Error,
+        ShowMessage(isVisible() ? this : parentWidget(), Severity::Error,
                     Concat("Unable to start Ident Server\n", started.Error), "TALVO");
     });
 }

@@ -141,7 +141,7 @@ std::optional<std::string> TUrlCatcher::AskUrl(std::string_view prompt, std::str
 void TUrlCatcher::GotoBtnClick() {
     const auto browser = ToBytes(browserName_->text().trimmed());
     if (browser.empty()) {
-        ShowMessage(this, MessageKind::Error, "Browser information has not been set up.", "Error");
+        ShowMessage(this, Severity::Error, "Browser information has not been set up.", "Error");
         return;
     }
     const auto row = SelectedRow();

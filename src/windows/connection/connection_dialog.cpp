@@ -178,7 +178,7 @@ void TConnectionDialog::SaveProfile() {
 bool TConnectionDialog::CheckEMail() {
     if (Identity().HasValidEMail())
         return true;
-    ShowMessage(this, MessageKind::Information, "Invalid email address", "Error");
+    ShowMessage(this, Severity::Information, "Invalid email address", "Error");
     emailEdit_->setFocus();
     return false;
 }

@@ -174,7 +174,7 @@ void TDCCFileWindow::done(int result) {
     QDialog::done(result);
     utilityIni_.WriteIniList(HistorySection, HistoryPrefix, history_);
     if (const auto saved = utilityIni_.Save(); !saved)
-        ShowMessage(parentWidget(), MessageKind::Error, saved.Error);
+        ShowMessage(parentWidget(), Severity::Error, saved.Error);
 }
 
 void TDCCFileWindow::ShowTotal() {
