@@ -57,7 +57,12 @@ QPixmap SharedLineIcon(const char* name, qreal pixelRatio) {
 } // namespace
 
 QIcon LoadIcon(Icon icon) {
-    return ReadIcon(IconNames[static_cast<int>(icon)]);
+    // Each new QIcon would be drawn anew, and leave its own pixmaps in the cache.
+    static QIcon loaded[std::size(IconNames)];
+    const auto index = static_cast<int>(icon);
+    if (loaded[index].isNull())
+        loaded[index] = ReadIcon(IconNames[index]);
+    return loaded[index];
 }
 
 QPixmap LineIcon(LineKind kind, qreal pixelRatio) {
