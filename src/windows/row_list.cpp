@@ -59,6 +59,12 @@ void TRowList::changeEvent(QEvent* event) {
         FitRowHeight();
 }
 
+QModelIndex TRowList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // In a table, Home and End stay in their row unless Ctrl is held.
+    const bool toAnEnd = action == MoveHome || action == MoveEnd;
+    return QTableView::moveCursor(action, toAnEnd ? modifiers | Qt::ControlModifier : modifiers);
+}
+
 void TRowList::FitRowHeight() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + RowPadding);
 }
