@@ -28,8 +28,10 @@ public:
         return true;
     }
 
-    [[nodiscard]] bool Connect(std::uint16_t port) {
+    /// `from` is any of the loopback addresses.
+    [[nodiscard]] bool Connect(std::uint16_t port, const QHostAddress& from = QHostAddress::LocalHost) {
         socket_ = std::make_unique<QTcpSocket>();
+        socket_->bind(from);
         socket_->connectToHost(QHostAddress::LocalHost, port);
         const bool connected = socket_->waitForConnected();
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
