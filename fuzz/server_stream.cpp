@@ -8,7 +8,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Careless scripts: each puts a stranger's words where a command could stand, and none starts a program.
-const StringList Aliases = {"say *1", "whois *1|/verbose WHOIS $1", "pong $2 *1"};
+const StringList Aliases = {"say *1", "whois *1|/verbose WHOIS $1", "pong /verbose PONG *1|$2 *1"};
 
 const StringList EveryonesEvents = {
     "ON TEXT:echo*:*:/say $2 $3 $4|/ $+ $2 $3",
