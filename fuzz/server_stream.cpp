@@ -17,6 +17,7 @@ const StringList EveryonesEvents = {
     "ON TEXT:keep*:*:/define $2 $3|$kept $4",
     "ON TEXT:run*:*:/run $2 $3|$4 /run x",
     "ON TEXT:ask*:*:$? $2|/verbose $2 $3",
+    "ON TEXT:copy*:*:/filecopy sounds/ding.wav copies/ $+ $2",
     "ON TEXT:file*:*:/dcc send $nick sounds/ding.wav|/bio send $nick|/dcc chat $nick",
     "ON TEXT:*:?:$0",
     "ON ACTION:*:*:$nick $address $#",

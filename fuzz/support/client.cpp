@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 using Role = TFakeNetwork::Role;
 
 constexpr char StepMark = '%';
+constexpr std::string_view UsualAnswer = "notes.txt";
 
 /// The options that the core looks at. `EnableEverything` gives each its `Initially`.
 constexpr struct {
@@ -60,7 +61,8 @@ constexpr std::string_view Greeting = ":irc.test 001 me :Welcome\n"
 bool MayComeFromTheNetwork(const fs::path& file) {
     const auto folder = file.parent_path();
     const auto name = file.filename().string();
-    return folder == "downloads" || (folder == "logs" && name.ends_with(".log")) ||
+    return folder == "downloads" || *file.begin() == "copies" ||
+           (folder == "logs" && name.ends_with(".log")) ||
            (folder == "data/talvo" && IsCardName(name) && name != OwnCardName);
 }
 
@@ -89,7 +91,7 @@ TClient::TClient()
     std::ignore = Library.Aliases.Load();
     std::ignore = Library.Popups.Load();
     desktop_.Servers.push_back(&Interpreter);
-    desktop_.Answer = "notes.txt";
+    desktop_.Answer = UsualAnswer;
     desktop_.Url = "http://talvo.example/";
     desktop_.Window = [this] { return Window(); };
     QObject::connect(&Session.Connection(), &TConnection::SocketInfo, [this](TSockInfo state) {
@@ -140,6 +142,7 @@ void TClient::EnableEverything() {
     settings.DefaultDCCGetPath = FullPath("downloads");
     settings.SoundPath = FullPath("sounds");
     fs::create_directory("logs");
+    fs::create_directory("copies");
     PutFile("downloads/half.txt", "first half");
     PutFile("sounds/ding.wav", "");
     PutFile("sounds/tune.mid", "");
@@ -177,7 +180,8 @@ void TClient::AddCommonSteps() {
         {"reset", [this](auto) { network_.Reset(Role::Peer); }},
         {"toggle", [this](auto option) { Toggle(option); }},
         {"window", [this](auto number) { window_ = static_cast<std::size_t>(TextToNumber(number)); }},
-        {"answer", [this](auto text) { desktop_.Answer = text; }},
+        // An answer is the user's own text and may be a command, so the network does not get to word it.
+        {"answer", [this](auto text) { desktop_.Answer = desktop_.Distrustful ? UsualAnswer : text; }},
         {"cancel", [this](auto) { desktop_.Answer.reset(); }},
         {"exit", [this](auto) { desktop_.Exit(); }},
         {"close",

@@ -20,7 +20,7 @@ public:
     void EnableEverything();
     /// Logs in as "me", an operator of #den and a plain user of #hall, with a query with ann.
     void LogIn();
-    /// From now on, a program, or a file that is no log, download or received card, is a finding.
+    /// From now on, a program, or a file outside the folders meant for it, is a finding.
     void DistrustInput();
 
     /// A line "%name argument" takes that step. The text between such lines goes to `takeText`.
