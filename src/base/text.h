@@ -24,12 +24,21 @@ void Append(std::string& text, const Piece& piece) {
     }
 }
 
+template <typename Piece>
+std::size_t LikelySize(const Piece& piece) {
+    if constexpr (std::is_convertible_v<Piece, std::string_view>)
+        return std::string_view(piece).size();
+    else
+        return 1;
+}
+
 } // namespace detail
 
 /// Joins strings, characters, character codes such as `LineKind`, and numbers in decimal.
 template <typename... Pieces>
 std::string Concat(const Pieces&... pieces) {
     std::string text;
+    text.reserve((detail::LikelySize(pieces) + ...));
     (detail::Append(text, pieces), ...);
     return text;
 }

@@ -78,7 +78,8 @@ TEST_F(ChannelTest, ABurstOfChangesReachesTheRowsAtOnce) {
     EXPECT_EQ(list.RowCount(), 4U);
     Settle();
     EXPECT_THAT(rows, ElementsAre(std::nullopt, 3));
-    EXPECT_EQ(list.CountAtHost("h"), 2U);
+    EXPECT_THAT(list.UsersAtHost("h"),
+                ElementsAre(Field(&TChannelUser::Nick, "ann"), Field(&TChannelUser::Nick, "zed")));
 }
 
 TEST_F(ChannelTest, HighlightsAreMarked) {

@@ -7,6 +7,9 @@
 namespace talvo {
 namespace {
 
+/// Publishing visits every row, so a very long list waits a little for more changes to gather.
+constexpr std::size_t RowsPerMillisecondOfDelay = 2000;
+
 bool Precedes(const TChannelUser& a, const TChannelUser& b) {
     return a.IsOp != b.IsOp ? a.IsOp : LessIgnoreCase(a.Nick, b.Nick);
 }
@@ -29,28 +32,28 @@ std::string TChannelUser::Entry() const {
 }
 
 struct TNickList::TMember : TChannelUser {
-    std::size_t HostSlot = 0; ///< its place among the users of its host
-    bool Placed = false;      ///< its row is still in the right order
+    TMember* PreviousAtHost = nullptr;
+    TMember* NextAtHost = nullptr;
+    bool Placed = false; ///< its row is still in the right order
     bool Gone = false;
 };
 
-std::size_t TNickList::TNickHash::operator()(std::string_view nick) const {
-    std::size_t hash = 14695981039346656037U; // FNV-1a
-    for (const char c : nick)
-        hash = (hash ^ static_cast<unsigned char>(LowerCase(c))) * 1099511628211U;
-    return hash;
+std::string_view TNickList::NickOf(const TMember& member) {
+    return member.Nick;
 }
 
-TNickList::TNickList() = default;
+std::string_view TNickList::HostOf(const TMember& member) {
+    return HostOfAddress(member.Address);
+}
+
+TNickList::TNickList() {
+    connect(&publishTimer_, &QTimer::timeout, this, &TNickList::Publish);
+}
+
 TNickList::~TNickList() = default;
 
-TNickList::TMember* TNickList::Find(std::string_view nick) const {
-    const auto found = byNick_.find(nick);
-    return found == byNick_.end() ? nullptr : found->second;
-}
-
 const TChannelUser* TNickList::FindNick(std::string_view nick) const {
-    return Find(nick);
+    return byNick_.Find(nick);
 }
 
 UserList TNickList::Users() {
@@ -61,16 +64,15 @@ UserList TNickList::Users() {
     return users;
 }
 
-std::size_t TNickList::CountAtHost(std::string_view host) const {
-    const auto found = byHost_.find(std::string(host));
-    return found == byHost_.end() ? 0 : found->second.size();
+bool TNickList::HasClonesAt(std::string_view host) const {
+    const auto* first = byHost_.Find(host);
+    return first && first->NextAtHost;
 }
 
 UserList TNickList::UsersAtHost(std::string_view host) const {
     UserList users;
-    if (const auto found = byHost_.find(std::string(host)); found != byHost_.end())
-        for (const auto* member : found->second)
-            users.push_back(*member);
+    for (const auto* member = byHost_.Find(host); member; member = member->NextAtHost)
+        users.push_back(*member);
     std::ranges::sort(users, Precedes);
     return users;
 }
@@ -78,34 +80,35 @@ UserList TNickList::UsersAtHost(std::string_view host) const {
 void TNickList::Add(TChannelUser user) {
     if (user.Nick.empty())
         return;
-    RemoveNick(user.Nick);
     auto& member = *newcomers_.emplace_back(std::make_unique<TMember>(TMember{std::move(user)}));
-    byNick_.emplace(member.Nick, &member);
+    Dismiss(byNick_.Put(member));
     IndexHost(member);
     MarkChanged(member);
 }
 
 bool TNickList::RemoveNick(std::string_view nick) {
-    auto* member = Find(nick);
+    auto* member = byNick_.Take(nick);
+    Dismiss(member);
+    return member != nullptr;
+}
+
+/// Finishes the removal of a user, if any, whom the index of nicks has let go.
+void TNickList::Dismiss(TMember* member) {
     if (!member)
-        return false;
-    byNick_.erase(nick);
+        return;
     UnindexHost(*member);
     member->Gone = true;
     MarkChanged(*member);
-    return true;
 }
 
 bool TNickList::Rename(std::string_view nick, std::string_view newNick, std::string_view address) {
-    auto* member = Find(nick);
+    auto* member = byNick_.Take(nick);
     if (!member)
         return false;
-    byNick_.erase(nick);
-    RemoveNick(newNick);
     UnindexHost(*member);
     member->Nick = newNick;
     member->Address = address;
-    byNick_.emplace(member->Nick, member);
+    Dismiss(byNick_.Put(*member));
     IndexHost(*member);
     MarkChanged(*member);
     return true;
@@ -120,7 +123,7 @@ bool TNickList::SetVoice(std::string_view nick, bool hasVoice) {
 }
 
 bool TNickList::SetMark(std::string_view nick, bool TChannelUser::*mark, bool on) {
-    auto* member = Find(nick);
+    auto* member = byNick_.Find(nick);
     if (!member || std::exchange(member->*mark, on) == on)
         return false;
     MarkChanged(*member);
@@ -128,46 +131,46 @@ bool TNickList::SetMark(std::string_view nick, bool TChannelUser::*mark, bool on
 }
 
 void TNickList::SetNickAddress(std::string_view nick, std::string_view address) {
-    if (auto* member = Find(nick); member && member->Address.empty()) {
+    if (auto* member = byNick_.Find(nick); member && member->Address.empty()) {
         member->Address = address;
         IndexHost(*member);
     }
 }
 
 void TNickList::Clear() {
-    while (!byNick_.empty())
-        RemoveNick(byNick_.begin()->first);
+    for (const auto* members : {&rows_, &newcomers_})
+        for (const auto& member : *members)
+            RemoveNick(member->Nick);
 }
 
 void TNickList::IndexHost(TMember& member) {
-    if (const auto host = HostOfAddress(member.Address); !host.empty()) {
-        auto& neighbours = byHost_[std::string(host)];
-        member.HostSlot = neighbours.size();
-        neighbours.push_back(&member);
-    }
+    member.PreviousAtHost = nullptr;
+    member.NextAtHost = HostOf(member).empty() ? nullptr : byHost_.Put(member);
+    if (member.NextAtHost)
+        member.NextAtHost->PreviousAtHost = &member;
 }
 
 void TNickList::UnindexHost(TMember& member) {
-    const auto found = byHost_.find(std::string(HostOfAddress(member.Address)));
-    if (found == byHost_.end())
-        return;
-    auto& neighbours = found->second;
-    neighbours.back()->HostSlot = member.HostSlot;
-    neighbours[member.HostSlot] = neighbours.back();
-    neighbours.pop_back();
-    if (neighbours.empty())
-        byHost_.erase(found);
+    if (member.NextAtHost)
+        member.NextAtHost->PreviousAtHost = member.PreviousAtHost;
+    if (member.PreviousAtHost)
+        member.PreviousAtHost->NextAtHost = member.NextAtHost;
+    else if (member.NextAtHost)
+        byHost_.Put(*member.NextAtHost);
+    else
+        byHost_.Take(HostOf(member));
 }
 
 void TNickList::MarkChanged(TMember& member) {
     member.Placed = false;
-    if (!std::exchange(changed_, true))
-        QMetaObject::invokeMethod(this, &TNickList::Publish, Qt::QueuedConnection);
+    if (!publishTimer_.isActive())
+        publishTimer_.start(static_cast<int>(rows_.size() / RowsPerMillisecondOfDelay));
 }
 
 void TNickList::Publish() {
-    if (!std::exchange(changed_, false))
+    if (!publishTimer_.isActive())
         return;
+    publishTimer_.stop();
     emit AboutToChange();
 
     auto unplaced = std::exchange(newcomers_, {});

@@ -1,13 +1,13 @@
 // The users of a channel: found by nick or by host in constant time, and sorted only when somebody looks.
 #pragma once
 
-#include "base/text.h"
+#include "base/pointer_index.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 namespace talvo {
 
@@ -39,7 +39,8 @@ public:
     const TChannelUser* FindNick(std::string_view nick) const;
     /// Every user, operators first, then by nick.
     UserList Users();
-    std::size_t CountAtHost(std::string_view host) const;
+    /// Whether two or more users come from `host`.
+    bool HasClonesAt(std::string_view host) const;
     /// In the order of the list.
     UserList UsersAtHost(std::string_view host) const;
 
@@ -68,25 +69,21 @@ signals:
 
 private:
     struct TMember;
-    struct TNickHash {
-        std::size_t operator()(std::string_view nick) const;
-    };
-    struct TNickEqual {
-        bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
-    };
 
-    TMember* Find(std::string_view nick) const;
+    static std::string_view NickOf(const TMember& member);
+    static std::string_view HostOf(const TMember& member);
     bool SetMark(std::string_view nick, bool TChannelUser::*mark, bool on);
     void IndexHost(TMember& member);
     void UnindexHost(TMember& member);
+    void Dismiss(TMember* member);
     void MarkChanged(TMember& member);
     void Publish();
 
     std::vector<std::unique_ptr<TMember>> rows_;
     std::vector<std::unique_ptr<TMember>> newcomers_; ///< not yet among the rows
-    std::unordered_map<std::string_view, TMember*, TNickHash, TNickEqual> byNick_;
-    std::unordered_map<std::string, std::vector<TMember*>> byHost_;
-    bool changed_ = false;
+    TPointerIndex<TMember, NickOf> byNick_;
+    TPointerIndex<TMember, HostOf> byHost_; ///< the first user of each host, who leads to the others
+    QTimer publishTimer_;                   ///< runs while the rows are out of date
 };
 
 } // namespace talvo

@@ -73,7 +73,7 @@ void ProtectVictim(TConversation& channel, const TSender& actor, Offence offence
 
 void CheckClones(TConversation& channel, const TSender& newcomer) {
     const auto host = HostOfAddress(newcomer.Address);
-    if (channel.NamesList().CountAtHost(host) < 2)
+    if (!channel.NamesList().HasClonesAt(host))
         return;
 
     auto& settings = channel.Session().Settings();
