@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace talvo {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr std::string_view BadName = "invalid file name";
 constexpr std::string_view BadAddress = "invalid address or port";
+
+/// Each accepted offer leaves a window and may hold descriptors, and anyone can make one every second.
+constexpr std::ptrdiff_t MostWindowsUnasked = 50;
 
 template <typename Transfer>
 Transfer* FindTransfer(const QObject& owner, std::string_view nick, std::uint16_t port) {
@@ -79,6 +83,12 @@ TStatus TDcc::CheckOwnAddress() const {
     return {};
 }
 
+bool TDcc::AcceptsUnasked() const {
+    const auto chats =
+        std::ranges::count(session_.Conversations(), MessageWindowKind::DccChat, &TConversation::Kind);
+    return session_.Settings().AutoAcceptDCC && chats + questions_.ReceivingWindows() < MostWindowsUnasked;
+}
+
 void TDcc::ProcessDCC(std::string_view nick, std::string_view words) {
     switch (LookupDccCommand(NextToken(words))) {
     case DccCommand::Send:
@@ -101,7 +111,7 @@ void TDcc::ProcessBio(std::string_view nick, std::string_view words) {
     const auto offer = ParseFileOffer(words);
     if (!IsCardName(offer.Name) || !offer.Peer)
         return Refuse(nick, offer.Peer ? BadName : BadAddress);
-    if (!session_.Settings().AutoAcceptDCC &&
+    if (!AcceptsUnasked() &&
         !session_.Questions().Confirm(Concat(nick, " is delivery a bio form. Accept it?")))
         return;
     CreateReceive({.Nick = std::string(nick),
@@ -130,8 +140,8 @@ void TDcc::HandleDccSend(std::string_view nick, std::string_view words) {
 
 TFileAnswer TDcc::ChooseTarget(std::string_view nick, const std::string& name) {
     const auto path = ProgramDirFile(session_.Settings().DefaultDCCGetPath, name);
-    const auto answer = session_.Settings().AutoAcceptDCC ? TFileAnswer{FileChoice::Accept, path}
-                                                          : questions_.ConfirmFile(nick, path);
+    const auto answer =
+        AcceptsUnasked() ? TFileAnswer{FileChoice::Accept, path} : questions_.ConfirmFile(nick, path);
     if (answer.Choice != FileChoice::Accept || !FileExists(answer.TargetPath) || session_.IsClosed())
         return answer;
     const auto resolved = questions_.ResolveExistingFile(name, answer.TargetPath);
@@ -167,7 +177,7 @@ void TDcc::HandleDccChat(std::string_view nick, std::string_view words) {
     const auto peer = TakePeerAddress(words);
     if (!peer)
         return Refuse(nick, BadAddress);
-    const bool accepted = session_.Settings().AutoAcceptDCC || questions_.ConfirmChat(nick);
+    const bool accepted = AcceptsUnasked() || questions_.ConfirmChat(nick);
     if (!accepted || session_.IsClosed())
         return;
     auto& chat = session_.CreateConversation(MessageWindowKind::DccChat, nick, OpenedBy::User);

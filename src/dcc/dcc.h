@@ -29,6 +29,7 @@ signals:
 
 private:
     TStatus CheckOwnAddress() const;
+    bool AcceptsUnasked() const;
     void ProcessDCC(std::string_view nick, std::string_view words);
     void ProcessBio(std::string_view nick, std::string_view words);
     void HandleDccSend(std::string_view nick, std::string_view words);

@@ -1,6 +1,7 @@
 // What incoming offers need from the user, beyond a plain Yes or No.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
                                                            const std::string& targetPath) = 0;
 
     virtual bool ConfirmChat(std::string_view nick) = 0;
+
+    /// How many windows of incoming files and of bio cards the user has not closed yet.
+    virtual std::ptrdiff_t ReceivingWindows() const = 0;
 };
 
 } // namespace talvo

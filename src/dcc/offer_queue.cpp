@@ -8,6 +8,9 @@ constexpr Milliseconds OfferInterval(1000);
 /// More waiting offers than this look like a flood.
 constexpr std::size_t UsualPending = 5;
 
+/// Offers keep arriving while a question waits for a user who is away.
+constexpr std::size_t MostPending = 1000;
+
 } // namespace
 
 TOfferQueue::TOfferQueue(TSession& session, std::function<void(const DccOfferLine&)> handle)
@@ -15,7 +18,8 @@ TOfferQueue::TOfferQueue(TSession& session, std::function<void(const DccOfferLin
 
 void TOfferQueue::Add(DccOfferLine offer) {
     auto& queue = offer.Kind == OfferKind::Dcc ? dccOffers_ : bioOffers_;
-    queue.push_back(std::move(offer));
+    if (Pending() < MostPending)
+        queue.push_back(std::move(offer));
     dccTimer_.SetEnabled(true);
 }
 

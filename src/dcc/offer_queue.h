@@ -19,6 +19,7 @@ public:
     /// `handle` may ask questions: no further offer is handed out before it returns.
     TOfferQueue(TSession& session, std::function<void(const DccOfferLine&)> handle);
 
+    /// The offer is dropped when very many are waiting already.
     void Add(DccOfferLine offer);
 
     /// The waiting offers stay, until the next one that is added wakes the queue.

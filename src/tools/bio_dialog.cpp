@@ -59,7 +59,8 @@ std::string EncodePhoto(const QImage& photo) {
 } // namespace
 
 TBioDialog::TBioDialog(QWidget* parent, Mode mode)
-    : QDialog(parent), mode_(mode), bioMemo_(Named<QPlainTextEdit>("BioMemo", BlankCard)),
+    : QDialog(parent, Qt::WindowStaysOnTopHint), mode_(mode),
+      bioMemo_(Named<QPlainTextEdit>("BioMemo", BlankCard)),
       fileListCombo_(Named<QComboBox>("FileListCombo", this)) {
     setObjectName("BioDialog");
     setWindowTitle("Bio");

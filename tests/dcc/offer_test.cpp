@@ -43,6 +43,26 @@ TEST_F(OfferTest, SixPendingRaiseTheQuestion) {
     EXPECT_TRUE(session.CtcpDisabled());
 }
 
+TEST_F(OfferTest, AFloodCannotFillTheMemory) {
+    for (int i = 0; i < 1100; ++i)
+        emit session.OfferArrived(OfferKind::Dcc, "eve", "GET x");
+    Tick();
+    EXPECT_THAT(desktop.Requests, ElementsAre(StartsWith("There are 1000 ")));
+}
+
+TEST_F(OfferTest, AcceptingAutomaticallyEndsWhileTooManyChatsAreOpen) {
+    settings.AutoAcceptDCC = true;
+    desktop.Answer.reset();
+    const auto offer = Concat("DCC CHAT chat ", PeerWords());
+    for (int i = 0; i < 51; ++i)
+        Handle("eve", offer);
+    ASSERT_THAT(session.Conversations(), SizeIs(50));
+    session.Conversations().front()->Close();
+    Handle("bob", offer);
+    EXPECT_THAT(desktop.Requests, ElementsAre("eve"));
+    EXPECT_THAT(session.Conversations(), SizeIs(50));
+}
+
 TEST_F(OfferTest, NamesStayInsideTheDownloadDirectory) {
     settings.DefaultDCCGetPath = "/downloads";
     desktop.Answer.reset();

@@ -45,6 +45,7 @@ struct TFakeDesktop : TQuestions, TDccQuestions, TWorkspace {
         return Ask(path) ? std::optional(NewName.value_or(path)) : std::nullopt;
     }
     bool ConfirmChat(std::string_view nick) override { return Confirm(nick); }
+    std::ptrdiff_t ReceivingWindows() const override { return 0; }
 
     std::vector<TInterpreter*> Interpreters() override { return Servers; }
     std::vector<TConversation*> Conversations() override {

@@ -103,7 +103,7 @@ TEST_F(FavoritesTest, CommandsGoToTheOldestOpenSession) {
     list.setCurrentRow(1);
     Press(folder, "JoinBtn");
     a.Session.Close();
-    Press(folder, "WhoBtn");
+    Press(folder, "Button1");
     EXPECT_THAT(a.Commands, ElementsAre("/JOIN #zoo"));
     EXPECT_THAT(b.Commands, ElementsAre("/WHO #zoo"));
 }

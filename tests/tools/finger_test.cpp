@@ -67,6 +67,21 @@ TEST_F(FingerTest, ASilentHostTimesOutAndIsHungUpOn) {
     EXPECT_TRUE(WaitUntil([&] { return !host.IsConnected(); }));
 }
 
+TEST_F(FingerTest, ASlowAnswerIsAwaitedButNotForEver) {
+    client.Finger(server.Session, "ann@127.0.0.1");
+    ASSERT_TRUE(host.Accept());
+    host.WaitForLine("ann");
+    for (int line = 1; line <= 5; ++line) {
+        ASSERT_FALSE(Idle());
+        clock.Advance(25s);
+        const auto printed = server.Lines.size();
+        host.Send("more\n");
+        ASSERT_TRUE(WaitUntil([&] { return server.Lines.size() > printed; }));
+    }
+    EXPECT_EQ(server.Lines.back(), "\016Connection timed out");
+    EXPECT_TRUE(Idle());
+}
+
 TEST_F(FingerTest, AFailedConnectPrintsItsError) {
     TFingerClient refused(nullptr, TLoopbackPeer().Listen());
     refused.Finger(server.Session, "ann@127.0.0.1");

@@ -80,5 +80,13 @@ TEST_F(IdentTest, IdleConnectionsCannotPileUp) {
     EXPECT_EQ(callers.back().WaitForLine("USERID"), "1, 2 : USERID : UNIX : ann");
 }
 
+TEST_F(IdentTest, ACallerWhoAsksWithoutEndIsHungUpOn) {
+    TIdentServer server;
+    ASSERT_TRUE(server.Start(port, {"ann", "UNIX"}));
+    ASSERT_TRUE(peer.Connect(port));
+    peer.Send(std::string(20'000, '1'));
+    EXPECT_TRUE(WaitUntil([&] { return !peer.IsConnected(); }));
+}
+
 } // namespace
 } // namespace talvo

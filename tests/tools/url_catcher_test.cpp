@@ -38,6 +38,13 @@ TEST(UrlListTest, AnAddressIsCaughtAgainOnceItsLastItemIsGone) {
     EXPECT_THAT(urls.Items(), ElementsAre("http://b", "*http://a"));
 }
 
+TEST(UrlListTest, AFloodOfAddressesCannotFillTheMemory) {
+    TUrlList urls;
+    for (int i = 0; i < 10'100; ++i)
+        urls.CatchUrls(Concat("http://", i));
+    EXPECT_EQ(urls.rowCount(), 10'000);
+}
+
 class UrlCatcherTest : public testing::Test {
 protected:
     void Select(int row) { list.setCurrentIndex(list.model()->index(row, 0)); }

@@ -60,7 +60,9 @@ TEST_F(TransferWindowsTest, AFailedConnectStaysOnShowUntilTheSessionCloses) {
     ASSERT_TRUE(Window());
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_FALSE(Control(*Window(), "ProgressBar").isVisible());
+    EXPECT_EQ(windows.ReceivingWindows(), 1) << "or dead offers could open windows without end";
     session.Close();
+    EXPECT_EQ(windows.ReceivingWindows(), 0);
     EXPECT_TRUE(WaitUntil([&] { return !Window(); }));
 }
 

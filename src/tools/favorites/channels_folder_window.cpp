@@ -29,7 +29,7 @@ TChannelsFolderWindow::TChannelsFolderWindow(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeButton("JoinBtn", "&Join", join));
-    buttons->addWidget(MakeButton("WhoBtn", "&Who", [this] { RunOnSelected("/WHO "); }));
+    buttons->addWidget(MakeButton("Button1", "&Who", [this] { RunOnSelected("/WHO "); }));
     buttons->addWidget(MakeButton("AddBtn", "&Add", [this] { AddBtnClick(); }));
     buttons->addWidget(MakeButton("EditBtn", "&Edit", [this] { EditBtnClick(); }));
     buttons->addWidget(MakeButton("DelBtn", "Delete", [this] { DelBtnClick(); }));

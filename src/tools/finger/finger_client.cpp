@@ -1,5 +1,6 @@
 #include "tools/finger/finger_client.h"
 
+#include "base/recent_list.h"
 #include "platform/folders.h"
 #include "session/session.h"
 #include "view/controls.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::string_view Section = "Finger";
 constexpr std::string_view Prefix = "fngr";
-constexpr std::size_t HistorySize = 25;
 
 TFingerService::Output ServerWindowOf(TSession& session) {
     return [session = QPointer(&session)](std::string_view line) {
@@ -100,10 +100,7 @@ std::string TFingerClient::Address() const {
 }
 
 void TFingerClient::Remember(const std::string& address) {
-    std::erase(history_, address);
-    history_.insert(history_.begin(), address);
-    if (history_.size() > HistorySize)
-        history_.resize(HistorySize);
+    PutFirst(history_, address);
     ShowHistory();
 }
 

@@ -6,6 +6,7 @@ namespace talvo {
 namespace {
 
 constexpr std::chrono::seconds TimeOut(30);
+constexpr std::chrono::minutes LongestAnswer(2);
 constexpr std::size_t ReadSize = 1024;
 constexpr std::size_t LongestLine = 576;
 constexpr std::string_view Separator = "-";
@@ -75,11 +76,14 @@ void TFingerService::FingerSocketConnect() {
     Print(LineKind::InfoGray,
           Concat("Finger client connected to ", fingerHost_, "  (", socket_.Remote().Address, ")"));
     socket_.Send(Concat(fingerUser_, " \r\n"));
+    connectedAt_ = ClockNow();
     silence_.SetEnabled(true);
 }
 
 void TFingerService::FingerSocketRead(std::string_view bytes) {
-    // Only silence times out, not a long answer.
+    // A host that never stops would keep every later query and look-up out.
+    if (ClockNow() - connectedAt_ > LongestAnswer)
+        return FingerSocketTimeOut();
     silence_.SetEnabled(false);
     silence_.SetEnabled(true);
 

@@ -50,6 +50,7 @@ private:
     std::uint16_t port_;
     TClientSocket socket_;
     TTimer silence_;
+    Milliseconds connectedAt_{};
     TLineFramer pendingText_;
     Output output_;
     std::string fingerUser_;

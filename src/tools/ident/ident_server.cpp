@@ -13,6 +13,9 @@ constexpr std::string_view LineEnd = "\r\n";
 /// Anyone can connect and stay; without a limit they could use up the program's descriptors.
 constexpr std::size_t MostConnections = 32;
 
+/// Answers to a caller who asks without ever reading would pile up, and keep its socket lingering.
+constexpr int MostQueries = 16;
+
 } // namespace
 
 TIdentServer::TIdentServer() {
@@ -37,19 +40,18 @@ void TIdentServer::IdentServerSocketAccept(TClientSocket* connection) {
 
     const auto peer = connection->Remote().Address;
     connection->SetReadSize(LongestText);
-    connect(connection, &TClientSocket::Read, this, [this, connection, peer](std::string_view text) {
-        IdentServerSocketRead(connection, peer, text);
-    });
+    connect(connection, &TClientSocket::Read, this,
+            [this, connection, peer, queries = 0](std::string_view text) mutable {
+                IdentServerSocketRead(connection, peer, text);
+                if (++queries == MostQueries)
+                    Disconnect(connection);
+            });
     connect(connection, &TClientSocket::Disconnected, this, [this, connection] { Disconnect(connection); });
     emit Logged(Concat(LineKind::NoteRed, "Connection: ", peer));
 }
 
 void TIdentServer::IdentServerSocketRead(TClientSocket* connection, std::string_view peer,
                                          std::string_view text) {
-    // Answers to a peer that asks without ever reading would pile up in memory.
-    if (connection->HasUnsent())
-        return;
-
     const auto query = text.substr(0, text.find_first_of(LineEnd));
     emit Logged(Concat(LineKind::InfoGray, "Connection: ", peer, ' ', query));
 

@@ -11,6 +11,9 @@ namespace {
 constexpr std::string_view CaughtMark = "*";
 constexpr std::string_view Schemes[] = {"http://", "ftp://"};
 
+/// A flood of addresses must not use up the memory.
+constexpr std::size_t MostItems = 10'000;
+
 std::string_view AddressOf(std::string_view item) {
     TakePrefix(item, CaughtMark);
     return item;
@@ -30,7 +33,7 @@ void TUrlList::CatchUrls(std::string_view text) {
             continue;
         auto rest = text.substr(start);
         const auto url = NextToken(rest);
-        if (!addresses_.contains(LowerCase(url)))
+        if (items_.size() < MostItems && !addresses_.contains(LowerCase(url)))
             Add(Concat(CaughtMark, url));
     }
 }

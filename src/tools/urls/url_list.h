@@ -14,7 +14,8 @@ class TUrlList : public QAbstractListModel {
 public:
     explicit TUrlList(const StringList& items = {});
 
-    /// Adds the first web address and the first FTP address of `text`, unless they are listed already.
+    /// Adds the first web address and the first FTP address of `text`, unless they are listed already
+    /// or the list is full.
     void CatchUrls(std::string_view text);
 
     void Add(std::string item);

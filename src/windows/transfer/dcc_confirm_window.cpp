@@ -10,7 +10,7 @@
 namespace talvo {
 
 TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, const std::string& targetPath)
-    : QDialog(parent), answer_{FileChoice::Cancel, targetPath},
+    : QDialog(parent, Qt::WindowStaysOnTopHint), answer_{FileChoice::Cancel, targetPath},
       fileNameLabel_(MakeLabel("FileNameLabel", ToQString(FileNamePart(targetPath)))),
       resumeBtn_(MakeButton("ResumeBtn", "&Resume", [this] { Choose(FileChoice::Resume); })) {
     setObjectName("DCCConfirmWindow");

@@ -1,5 +1,6 @@
 #include "windows/transfer/dcc_file_window.h"
 
+#include "base/recent_list.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "session/session.h"
@@ -22,12 +23,11 @@ namespace {
 
 constexpr std::string_view HistorySection = "DCCSentTo";
 constexpr std::string_view HistoryPrefix = "Name";
-constexpr std::size_t LongestHistory = 25;
 
 } // namespace
 
 TDCCFileWindow::TDCCFileWindow(QWidget* parent)
-    : QDialog(parent), utilityIni_(UtilityIniFile()),
+    : QDialog(parent, Qt::WindowStaysOnTopHint), utilityIni_(UtilityIniFile()),
       history_(utilityIni_.ReadIniList(HistorySection, HistoryPrefix)), fileArea_(new TFileArea) {
     setObjectName("DCCFileWindow");
     setWindowTitle("DCC Send");
@@ -162,11 +162,8 @@ void TDCCFileWindow::ClearBtnClick() {
 }
 
 void TDCCFileWindow::SendBtnClick() {
-    if (const auto nick = Recipient(); !nick.empty()) {
-        std::erase_if(history_, [&](const std::string& other) { return EqualsIgnoreCase(other, nick); });
-        history_.insert(history_.begin(), nick);
-        history_.resize(std::min(history_.size(), LongestHistory));
-    }
+    if (const auto nick = Recipient(); !nick.empty())
+        PutFirst(history_, nick);
     accept();
 }
 

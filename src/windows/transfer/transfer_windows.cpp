@@ -7,6 +7,8 @@
 #include "windows/transfer/dcc_get_window.h"
 #include "windows/transfer/dcc_send_window.h"
 
+#include <algorithm>
+
 namespace talvo {
 namespace {
 
@@ -14,6 +16,11 @@ void OpenForSession(TTransferWindow* window, TSession& session) {
     using Opening = TTransferWindow::Opening;
     QObject::connect(&session, &TSession::Closed, window, &QWidget::close);
     window->Open(session.Settings().AutoMinDcc ? Opening::Minimized : Opening::Normal);
+}
+
+template <typename Window>
+std::ptrdiff_t CountOpen(const QWidget& frame) {
+    return std::ranges::count_if(frame.findChildren<Window*>(), &QWidget::isVisible);
 }
 
 } // namespace
@@ -46,6 +53,11 @@ std::optional<std::string> TTransferWindows::ResolveExistingFile(std::string_vie
 bool TTransferWindows::ConfirmChat(std::string_view nick) {
     return AskYesNo(serverWindow_.window(), Concat(nick, " is requesting a DCC Chat. Accept the request?"),
                     "DCC Chat Request");
+}
+
+std::ptrdiff_t TTransferWindows::ReceivingWindows() const {
+    const auto& frame = *serverWindow_.window();
+    return CountOpen<TDCCGetWindow>(frame) + CountOpen<TBioDialog>(frame);
 }
 
 } // namespace talvo

@@ -22,6 +22,7 @@ public:
     std::optional<std::string> ResolveExistingFile(std::string_view name,
                                                    const std::string& targetPath) override;
     bool ConfirmChat(std::string_view nick) override;
+    std::ptrdiff_t ReceivingWindows() const override;
 
 private:
     QWidget& serverWindow_;
