@@ -152,8 +152,6 @@ void TInputLine::EnterLines() {
     underlinedItem_->setChecked(false);
     const auto text = Text();
     clear();
-    if (text.empty())
-        emit EmptyLineEntered();
     for (const auto line : Tokens(text, DelimiterSet("\r\n")))
         emit LineEntered(std::string(line));
 }

@@ -42,7 +42,6 @@ public:
 signals:
     /// Once for each non-empty line on Enter, after the input line was emptied.
     void LineEntered(const std::string& line);
-    void EmptyLineEntered();
     void FunctionKeyPressed(const std::string& keyAliasName);
     void PageUpPressed();
     void PageDownPressed();

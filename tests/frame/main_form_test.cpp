@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 using MainFormTest = TFrameFixture;
 
-TEST_F(MainFormTest, TwoEntersConnectWithTheDialogsIdentity) {
+TEST_F(MainFormTest, TheKeyboardAloneConnectsWithTheDialogsIdentity) {
     TIniFile profile(DefaultProfileFile());
     profile.WriteBool("General", "WindowTabs", true);
     ASSERT_TRUE(
@@ -26,7 +26,8 @@ TEST_F(MainFormTest, TwoEntersConnectWithTheDialogsIdentity) {
     EXPECT_THAT(Tabs(), ElementsAre("[Server/Status]"));
     EXPECT_TRUE(TabBar().isHidden());
 
-    QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(form->focusWidget(), Qt::Key_Space);
     ASSERT_TRUE(server.Accept());
     EXPECT_EQ(server.WaitForLine("PASS"), "PASS :secret");
     EXPECT_THAT(server.WaitForLine("USER"), testing::MatchesRegex("USER ann .*:Ann Smith"));

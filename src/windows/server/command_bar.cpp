@@ -59,7 +59,7 @@ void TCommandBar::BuildLayout() {
     layout->setContentsMargins({});
     layout->setSpacing(4);
     for (auto* button : {connectBtn_, disconnectBtn_, listBtn_, joinBtn_, modeBtn_}) {
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         // No wider than its caption needs, which leaves the room to the server box.
         button->setFixedWidth(fontMetrics().horizontalAdvance(button->text() + "MM"));
         layout->addWidget(button);

@@ -52,11 +52,6 @@ TServerWindow::TServerWindow(const TSharedParts& shared, const std::string& prof
     UpdateCaption();
 
     connect(&CmdLineEdit(), &TInputLine::LineEntered, this, &TServerWindow::HandleInput);
-    // The keyboard's way to the Connect button.
-    connect(&CmdLineEdit(), &TInputLine::EmptyLineEntered, this, [this] {
-        if (session_.Connection().State() == ConnectionState::Idle)
-            session_.Connection().Connect();
-    });
     connect(&CmdLineEdit(), &TInputLine::FunctionKeyPressed, this,
             [this](const std::string& name) { session_.ExecuteCommand(Concat("/", name)); });
     connect(channelListPane_, &TChannelListPane::ZoomChanged, this, &TServerWindow::ZoomChannelList);
