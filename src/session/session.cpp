@@ -11,6 +11,8 @@ constexpr std::string_view IdleCaption = "Server/Status";
 
 /// Keeps a message to an absurdly long target from becoming a line for each character.
 constexpr std::size_t LeastRoom = 64;
+constexpr int MostChannels = 300; ///< the most generous networks allow 250
+constexpr int MostQueries = 100;
 
 bool IsPersonal(LineKind kind) {
     return kind == LineKind::NoteRed || kind == LineKind::NoteYellow || kind == LineKind::Wallops;
@@ -104,6 +106,11 @@ TConversation* TSession::FindMessageWindow(std::string_view name) const {
 
 std::string_view TSession::WindowName() const {
     return connection_.IsConnected() ? connection_.ServerName() : IdleCaption;
+}
+
+bool TSession::HasRoomFor(MessageWindowKind kind) const {
+    const auto most = kind == MessageWindowKind::Channel ? MostChannels : MostQueries;
+    return std::ranges::count(conversations_, kind, &TConversation::Kind) < most;
 }
 
 TConversation& TSession::CreateConversation(MessageWindowKind kind, std::string_view name, OpenedBy opener) {

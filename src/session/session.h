@@ -93,6 +93,9 @@ public:
     /// The name that stands for the server window itself.
     std::string_view WindowName() const;
     bool IsServerName(std::string_view name) const { return EqualsIgnoreCase(name, WindowName()); }
+    /// False when so many of this kind are open that the network may not open another. A window costs far
+    /// more than the line that opens it, and each one makes the next slower.
+    bool HasRoomFor(MessageWindowKind kind) const;
     TConversation& CreateConversation(MessageWindowKind kind, std::string_view name, OpenedBy opener);
     /// Closes every conversation without leaving its channel.
     void CloseOwnWindows();

@@ -31,7 +31,7 @@ TAddEntryDialog::TAddEntryDialog(QWidget* parent)
 }
 
 void TAddEntryDialog::SetPrompt(std::string_view prompt) {
-    helpLabel_->setText(ToQString(prompt));
+    helpLabel_->setText(ToPrompt(prompt));
 }
 
 void TAddEntryDialog::SetEntry(std::string_view text, int maxLength) {

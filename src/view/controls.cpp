@@ -54,7 +54,7 @@ void AttachPopupMenu(QWidget* widget, QMenu* menu) {
     });
 }
 
-QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption, ClickHandler onHelp) {
+QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption) {
     const auto accept = [dialog] { dialog->accept(); };
     const auto reject = [dialog] { dialog->reject(); };
     auto* okButton = MakeButton("OkBtn", okCaption, accept, dialog);
@@ -64,8 +64,12 @@ QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption, ClickHandl
     row->addStretch();
     row->addWidget(okButton);
     row->addWidget(MakeButton("CancelBtn", "Cancel", reject, dialog));
-    if (onHelp)
-        row->addWidget(MakeButton("HelpBtn", "Help", std::move(onHelp), dialog));
+    return row;
+}
+
+QHBoxLayout* MakeButtonRowWithHelp(QDialog* dialog, ClickHandler onHelp) {
+    auto* row = MakeButtonRow(dialog, "OK");
+    row->addWidget(MakeButton("HelpBtn", "&Help", std::move(onHelp), dialog));
     return row;
 }
 

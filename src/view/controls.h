@@ -42,9 +42,10 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption);
 /// Opens `menu` on a right click in `widget`.
 void AttachPopupMenu(QWidget* widget, QMenu* menu);
 
-/// The row at the foot of a dialog: `OkBtn` accepts and is the default, `CancelBtn` rejects, and `HelpBtn`
-/// is there when `onHelp` is given.
-QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption = "OK", ClickHandler onHelp = {});
+/// The row at the foot of a dialog: `OkBtn` accepts and is the default, `CancelBtn` rejects.
+QHBoxLayout* MakeButtonRow(QDialog* dialog, const QString& okCaption);
+/// The same with "OK" and a `HelpBtn`, which is disabled when it has no handler.
+QHBoxLayout* MakeButtonRowWithHelp(QDialog* dialog, ClickHandler onHelp);
 
 /// Shows a top-level window, restored if it was minimised, and activates it.
 void ShowInFront(QWidget& window);

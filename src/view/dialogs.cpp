@@ -12,7 +12,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, std::string_view caption, st
            QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, ToQString(caption), {}, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQString(text));
+    box.setText(ToPrompt(text));
     return box.exec();
 }
 
@@ -34,7 +34,6 @@ std::optional<std::string> AskText(QWidget* parent, std::string_view caption, st
 void ShowMessage(QWidget* parent, Severity kind, std::string_view text, std::string_view caption) {
     constexpr std::pair<QMessageBox::Icon, std::string_view> looks[] = {
         {QMessageBox::Information, "Information"},
-        {QMessageBox::Warning, "Warning"},
         {QMessageBox::Critical, "Error"},
     };
     const auto [icon, title] = looks[static_cast<int>(kind)];

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace talvo {
 
-enum class Severity { Information, Warning, Error };
+enum class Severity { Information, Error };
 
 enum class Answer { Yes, No, Cancel };
 

@@ -6,7 +6,7 @@ void TInputHistory::Add(std::string_view line) {
     entries_.emplace_back(line);
     if (entries_.size() > MaxEntries)
         entries_.erase(entries_.begin());
-    Rewind();
+    index_.reset();
 }
 
 std::optional<std::string> TInputHistory::Older() {

@@ -11,10 +11,8 @@ class TInputHistory {
 public:
     static constexpr std::size_t MaxEntries = 10;
 
+    /// The next step then starts at either end.
     void Add(std::string_view line);
-
-    /// No entry is shown any more: the next step starts at either end.
-    void Rewind() { index_.reset(); }
 
     /// Both steps wrap around, and give none only when the history is empty.
     std::optional<std::string> Older();

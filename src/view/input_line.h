@@ -31,7 +31,6 @@ public:
 
     /// Remembers a line for Up and Down, which then start afresh.
     void AddInputHistory(std::string_view line);
-    void ResetHistoryIndex() { history_.Rewind(); }
 
     /// `adjustment` is added to the one-line height, in pixels; 4 at first.
     void AdjustEditHeight(int adjustment);

@@ -1,5 +1,6 @@
 #include "view/qt_text.h"
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,18 @@ namespace {
 constexpr char16_t StrayByteBase = 0xDC00;
 
 constexpr int LargestFontSize = 200;
+constexpr int LongestCaption = 64;
+constexpr int LongestPrompt = 600;
+constexpr int LongestPromptWord = 32;
+
+/// At most `limit` characters, with an ellipsis in place of the middle of a longer text.
+QString Abridged(const QString& text, int limit) {
+    auto characters = text.toStdU32String();
+    if (std::ssize(characters) <= limit)
+        return text;
+    characters.replace(limit / 2, characters.size() - limit + 1, U"…");
+    return QString::fromStdU32String(characters);
+}
 
 bool IsStrayByte(const QString& path, qsizetype index) {
     const char16_t unit = path[index].unicode();
@@ -37,7 +50,20 @@ std::string EditedBytes(const QString& text, std::string_view original) {
 }
 
 QString ToCaption(std::string_view bytes) {
-    return ToQString(bytes).replace('&', "&&");
+    return Abridged(ToQString(RemoveControlCodes(bytes)), LongestCaption).replace('&', "&&");
+}
+
+QString ToPrompt(std::string_view bytes) {
+    constexpr QChar zeroWidthSpace(0x200B);
+    QString prompt;
+    int unbroken = 0;
+    for (const QChar unit : Abridged(ToQString(bytes), LongestPrompt)) {
+        unbroken = unit == ' ' || unit == '\n' ? 0 : unbroken + 1;
+        if (unbroken > LongestPromptWord && !unit.isLowSurrogate())
+            prompt += zeroWidthSpace;
+        prompt += unit;
+    }
+    return prompt;
 }
 
 QString PathToQString(std::string_view path) {

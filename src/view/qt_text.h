@@ -20,8 +20,13 @@ std::string ToBytes(const QString& text);
 /// The bytes of an edit that was filled from `original`: these very bytes while it is unchanged.
 std::string EditedBytes(const QString& text, std::string_view original);
 
-/// For tabs, menus and buttons, which would take a single "&" for the mark of an access key.
+/// A name for a tab or a menu item: short, without control codes, and with each "&" doubled, because a
+/// single one marks an access key.
 QString ToCaption(std::string_view bytes);
+
+/// A text for a dialog that grows to fit it. Whatever names it quotes, the dialog stays on the screen: a long
+/// word may wrap anywhere, and an absurdly long text loses its middle.
+QString ToPrompt(std::string_view bytes);
 
 /// Every path survives the way there and back, also one that is not valid UTF-8.
 QString PathToQString(std::string_view path);

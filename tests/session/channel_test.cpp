@@ -131,5 +131,16 @@ TEST_F(ChannelTest, TheLogStaysInItsDirectoryAndReportsAFullDiskOnce) {
     EXPECT_THAT(Printed(), Contains(HasSubstr("Unable to write to")).Times(1));
 }
 
+TEST_F(ChannelTest, TheNetworkCannotOpenWindowsWithoutEnd) {
+    for (int i = 0; i < 400; ++i)
+        Receive(Concat(":n", i, "!u@host PRIVMSG me :hi\r\n:me!u@home JOIN #c", i));
+    EXPECT_EQ(session.Conversations().size(), 400U);
+
+    Forget();
+    Receive(":ann!a@host PRIVMSG me :not lost\r\n:me!u@home JOIN #late");
+    EXPECT_THAT(Printed(), testing::Contains(testing::EndsWith("[ann] : not lost")));
+    EXPECT_THAT(Sent(), ElementsAre("PART #late"));
+}
+
 } // namespace
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -32,6 +33,21 @@ TEST(DialogsTest, AnUnchangedTextKeepsItsBytes) {
         TypeNext("", Qt::Key_Return);
         EXPECT_EQ(AskText(nullptr, {}, {}, text, 3), text);
     }
+}
+
+TEST(DialogsTest, AQuestionAboutAnAbsurdNameStaysOnTheScreen) {
+    const auto question = "Kick from #" + std::string(8000, 'W') + "?";
+    const auto checkNext = [] {
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            EXPECT_TRUE(QRect({}, dialog->screen()->size()).contains(dialog->rect()));
+            dialog->close();
+        });
+    };
+    checkNext();
+    AskText(nullptr, {}, question);
+    checkNext();
+    AskYesNo(nullptr, question);
 }
 
 TEST(DialogsTest, BoxesShowMarkupAsTextAndEscapeDeclines) {

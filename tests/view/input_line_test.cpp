@@ -50,8 +50,8 @@ TEST_F(InputLineTest, HistoryKeepsTenLinesAndWrapsAround) {
     EXPECT_EQ(Press(Qt::Key_Down), "3");
     EXPECT_EQ(Press(Qt::Key_Up), "12");
     EXPECT_EQ(Press(Qt::Key_Up), "11");
-    line.ResetHistoryIndex();
-    EXPECT_EQ(Press(Qt::Key_Down), "3");
+    line.AddInputHistory("13");
+    EXPECT_EQ(Press(Qt::Key_Down), "4");
 }
 
 TEST_F(InputLineTest, AttributeKeysInsertCodesAndEnterResetsTheirMarks) {

@@ -13,6 +13,12 @@ TEST(QtTextTest, EveryPathSurvivesTheRoundTrip) {
     EXPECT_EQ(PathToQString("/tmp/é日"), "/tmp/é日");
 }
 
+TEST(QtTextTest, ACaptionIsShortAndHasNeitherAccessKeyNorShortcutColumn) {
+    EXPECT_EQ(ToCaption("r&d\t\x02!"), "r&&d!");
+    const auto abridged = ToCaption("#" + std::string(8000, 'x') + ":me");
+    EXPECT_TRUE(abridged.size() == 64 && abridged.startsWith("#x") && abridged.endsWith("x:me"));
+}
+
 TEST(QtTextTest, FontSettingsAreReadLeniently) {
     const FontSetting current{"Current", 12, {.Italic = true}};
     const std::pair<std::string, std::string> cases[] = {

@@ -28,6 +28,10 @@ void EnterChannel(TSession& session, const ServerLine& line, std::string_view na
     session.User().Address = line.SenderAddress;
     if (auto* stale = session.FindMessageWindow(name))
         stale->Close();
+    if (!session.HasRoomFor(MessageWindowKind::Channel)) {
+        session.AddBlock(LineKind::Error, Concat("Too many channel windows. Leaving ", name));
+        return session.SendLine(Concat("PART ", name));
+    }
     auto& channel = session.CreateConversation(MessageWindowKind::Channel, name, OpenedBy::User);
     ProcessChannelEvent(channel, ChannelEvent::Join, SenderOf(line));
     session.SendLine(Concat("MODE ", name));

@@ -29,10 +29,12 @@ std::string Bracketed(const TIncomingMessage& message) {
 }
 
 void ShowInQuery(TSession& session, const TIncomingMessage& message) {
-    auto* query = session.FindMessageWindow(message.Nick); // a script may just have opened it
-    Show(query ? *query
-               : session.CreateConversation(MessageWindowKind::Query, message.Nick, OpenedBy::Partner),
-         message);
+    if (auto* query = session.FindMessageWindow(message.Nick)) // a script may just have opened it
+        Show(*query, message);
+    else if (session.HasRoomFor(MessageWindowKind::Query))
+        Show(session.CreateConversation(MessageWindowKind::Query, message.Nick, OpenedBy::Partner), message);
+    else
+        session.AddBlock(LineKind::NoteRed, Bracketed(message));
 }
 
 /// Says whether the notice was one to the operators of an open channel.

@@ -23,8 +23,7 @@ TFavoritePlaceDlg::TFavoritePlaceDlg(TFavoritePlace place, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(MakeButtonRow(this, "OK", [] { ShowHelp(HelpContext::Favorites); }));
-    findChild<QPushButton*>("HelpBtn")->setText("&Help");
+    layout->addLayout(MakeButtonRowWithHelp(this, [] { ShowHelp(HelpContext::Favorites); }));
     channelNameEdit_->setFocus();
 }
 

@@ -28,8 +28,7 @@ TServerEntryDialog::TServerEntryDialog(TServerEntry entry, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(MakeButtonRow(this, "OK", [] { ShowHelp(HelpContext::Servers); }));
-    findChild<QPushButton*>("HelpBtn")->setText("&Help");
+    layout->addLayout(MakeButtonRowWithHelp(this, [] { ShowHelp(HelpContext::Servers); }));
     serverName_->setFocus();
 }
 

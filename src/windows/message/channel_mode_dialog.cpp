@@ -89,9 +89,7 @@ TChannelModeDialog::TChannelModeDialog(std::string_view channel, const TChannelM
     layout->addLayout(BuildFlagBoxes());
     layout->addLayout(BuildKeyRow());
     layout->addLayout(BuildLimitRow());
-    auto* buttons = MakeButtonRow(this);
-    buttons->addWidget(MakeButton("HelpBtn", "&Help", {}));
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRowWithHelp(this, {}));
     findChild<QPushButton*>("OkBtn")->setObjectName("OKBtn");
 }
 

@@ -19,11 +19,10 @@ TTopicInputDialogBox::TTopicInputDialogBox(std::string_view channel, std::string
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(MakeLabel("TopicLabel", "New Channel Topic"));
     layout->addWidget(topicEdit_);
-    auto* buttons = MakeButtonRow(this);
-    buttons->addWidget(MakeButton("BitBtn3", "&Help", {}));
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRowWithHelp(this, {}));
     findChild<QPushButton*>("OkBtn")->setObjectName("BitBtn1");
     findChild<QPushButton*>("CancelBtn")->setObjectName("BitBtn2");
+    findChild<QPushButton*>("HelpBtn")->setObjectName("BitBtn3");
     topicEdit_->setFocus();
 }
 

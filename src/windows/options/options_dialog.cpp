@@ -29,9 +29,8 @@ TOptionsDialog::TOptionsDialog(std::string_view profileName, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notebook, 1);
-    layout->addLayout(MakeButtonRow(this, "OK", [] { ShowHelp(HelpContext::Options); }));
+    layout->addLayout(MakeButtonRowWithHelp(this, [] { ShowHelp(HelpContext::Options); }));
     layout->addWidget(profileNamePanel);
-    findChild<QPushButton*>("HelpBtn")->setText("&Help");
 }
 
 TOptionsDialog::~TOptionsDialog() = default;

@@ -25,9 +25,7 @@ TChannelListDialog::TChannelListDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields);
-    auto* buttons = MakeButtonRow(this);
-    buttons->addWidget(MakeButton("HelpBtn", "&Help", {}));
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRowWithHelp(this, {}));
 }
 
 TChannelFilter TChannelListDialog::Filter() const {

@@ -27,9 +27,7 @@ TUserModeDialog::TUserModeDialog(const TUserModes& modes, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(group);
-    auto* buttons = MakeButtonRow(this);
-    buttons->addWidget(MakeButton("HelpBtn", "&Help", [] { ShowHelp(HelpContext::UserModes); }));
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRowWithHelp(this, [] { ShowHelp(HelpContext::UserModes); }));
     findChild<QPushButton*>("OkBtn")->setFocus();
 }
 
