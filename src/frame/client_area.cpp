@@ -134,9 +134,14 @@ void TClientArea::ArrangeIcons() {
 }
 
 void TClientArea::MinimizeAll() {
-    const auto subWindows = subWindowList();
-    std::for_each(subWindows.rbegin(), subWindows.rend(),
-                  [](auto* subWindow) { subWindow->showMinimized(); });
+    // The active window goes last. Any other that became active on the way would count as read.
+    auto* active = currentSubWindow();
+    for (auto* subWindow : subWindowList()) {
+        if (subWindow != active)
+            WithoutActivation(*subWindow, [&] { subWindow->showMinimized(); });
+    }
+    if (active)
+        active->showMinimized();
 }
 
 } // namespace talvo

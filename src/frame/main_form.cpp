@@ -13,15 +13,18 @@
 #include "windows/server/server_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace talvo {
 namespace {
 
 constexpr QSize DesignSize(648, 480);
+constexpr int DesignFontPixels = 12;
 constexpr int SocketInfoWidth = 91;
 
 } // namespace
@@ -37,7 +40,9 @@ TMainForm::TMainForm()
     BuildLayout();
     mainMenu_ = std::make_unique<TMainMenu>(*this, *toolBar_);
     FollowTools();
-    resize(DesignSize);
+    // In a larger font the buttons of a server window would leave no room for its server box.
+    const double scale = std::max(1.0, fontInfo().pixelSize() / double{DesignFontPixels});
+    resize((DesignSize * scale).boundedTo(screen()->availableSize()));
     placement_->RestorePlacement();
 }
 

@@ -126,6 +126,8 @@ void TMainMenu::BuildWindowMenu() {
             window->RequestClose();
     });
     windowMenu_->addSeparator();
+    // A long list of windows would otherwise grow sideways, column by column, past the screen's edge.
+    windowMenu_->setStyleSheet("QMenu { menu-scrollable: 1 }");
     connect(windowMenu_, &QMenu::aboutToShow, this, &TMainMenu::ListWindows);
 }
 

@@ -13,6 +13,8 @@ constexpr std::string_view IdleCaption = "Server/Status";
 constexpr std::size_t LeastRoom = 64;
 constexpr int MostChannels = 300; ///< the most generous networks allow 250
 constexpr int MostQueries = 100;
+/// Closed conversations count too: none is deleted while a modal dialog is open.
+constexpr int MostInMemory = 1000;
 
 bool IsPersonal(LineKind kind) {
     return kind == LineKind::NoteRed || kind == LineKind::NoteYellow || kind == LineKind::Wallops;
@@ -110,7 +112,8 @@ std::string_view TSession::WindowName() const {
 
 bool TSession::HasRoomFor(MessageWindowKind kind) const {
     const auto most = kind == MessageWindowKind::Channel ? MostChannels : MostQueries;
-    return std::ranges::count(conversations_, kind, &TConversation::Kind) < most;
+    return std::ranges::count(conversations_, kind, &TConversation::Kind) < most &&
+           findChildren<TConversation*>(Qt::FindDirectChildrenOnly).size() < MostInMemory;
 }
 
 TConversation& TSession::CreateConversation(MessageWindowKind kind, std::string_view name, OpenedBy opener) {

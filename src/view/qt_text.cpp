@@ -14,9 +14,9 @@ namespace {
 constexpr char16_t StrayByteBase = 0xDC00;
 
 constexpr int LargestFontSize = 200;
-constexpr int LongestCaption = 64;
+constexpr int LongestName = 64;
 constexpr int LongestPrompt = 600;
-constexpr int LongestPromptWord = 32;
+constexpr int LongestPromptWord = 40;
 
 /// At most `limit` characters, with an ellipsis in place of the middle of a longer text.
 QString Abridged(const QString& text, int limit) {
@@ -49,8 +49,12 @@ std::string EditedBytes(const QString& text, std::string_view original) {
     return text == ToQString(original) ? std::string(original) : ToBytes(text);
 }
 
+QString ToShortName(std::string_view bytes) {
+    return Abridged(ToQString(RemoveControlCodes(bytes)), LongestName);
+}
+
 QString ToCaption(std::string_view bytes) {
-    return Abridged(ToQString(RemoveControlCodes(bytes)), LongestCaption).replace('&', "&&");
+    return ToShortName(bytes).replace('&', "&&");
 }
 
 QString ToPrompt(std::string_view bytes) {
@@ -58,7 +62,9 @@ QString ToPrompt(std::string_view bytes) {
     QString prompt;
     int unbroken = 0;
     for (const QChar unit : Abridged(ToQString(bytes), LongestPrompt)) {
-        unbroken = unit == ' ' || unit == '\n' ? 0 : unbroken + 1;
+        // A path wraps after its slashes by itself, and so stays fit for copying.
+        const bool wraps = unit == ' ' || unit == '\n' || (unit.isLetter() && prompt.endsWith('/'));
+        unbroken = wraps ? 0 : unbroken + 1;
         if (unbroken > LongestPromptWord && !unit.isLowSurrogate())
             prompt += zeroWidthSpace;
         prompt += unit;

@@ -20,8 +20,10 @@ std::string ToBytes(const QString& text);
 /// The bytes of an edit that was filled from `original`: these very bytes while it is unchanged.
 std::string EditedBytes(const QString& text, std::string_view original);
 
-/// A name for a tab or a menu item: short, without control codes, and with each "&" doubled, because a
-/// single one marks an access key.
+/// A name from the network, for a control that grows to fit it: without control codes, and abridged.
+QString ToShortName(std::string_view bytes);
+
+/// The same for tabs and menus, which would take a single "&" for the mark of an access key.
 QString ToCaption(std::string_view bytes);
 
 /// A text for a dialog that grows to fit it. Whatever names it quotes, the dialog stays on the screen: a long

@@ -69,6 +69,19 @@ TEST_F(FrameWindowsTest, AnUnaskedWindowLeavesTheUserWhereTheyAre) {
     EXPECT_FALSE(Window("bob").HasActivity());
 }
 
+TEST_F(FrameWindowsTest, MinimizeAllKeepsTheMarksOfUnreadWindows) {
+    LogIn();
+    auto& unread = Join("#one");
+    SubWindow(Join("#two")).showMaximized();
+    Receive(":ann!a@host PRIVMSG #one :psst");
+
+    Item("WindowMinimizeItem").trigger();
+    Settle();
+    for (const auto* subWindow : form->ClientArea().subWindowList())
+        EXPECT_TRUE(subWindow->isMinimized());
+    EXPECT_TRUE(unread.HasActivity());
+}
+
 TEST_F(FrameWindowsTest, TheCloseButtonLeavesTheChannelAndReturnsToThePreviousWindow) {
     LogIn();
     auto& first = Join("#one");

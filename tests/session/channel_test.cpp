@@ -140,6 +140,11 @@ TEST_F(ChannelTest, TheNetworkCannotOpenWindowsWithoutEnd) {
     Receive(":ann!a@host PRIVMSG me :not lost\r\n:me!u@home JOIN #late");
     EXPECT_THAT(Printed(), testing::Contains(testing::EndsWith("[ann] : not lost")));
     EXPECT_THAT(Sent(), ElementsAre("PART #late"));
+
+    // The event loop does not turn here, so the windows that each JOIN replaces pile up.
+    for (int i = 0; i < 700; ++i)
+        Receive(":me!u@home JOIN #c0");
+    EXPECT_EQ(session.FindMessageWindow("#c0"), nullptr);
 }
 
 } // namespace

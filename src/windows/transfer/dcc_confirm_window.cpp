@@ -28,11 +28,11 @@ TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, con
     buttons->addWidget(MakeButton("RenameBtn", "Re&name", [this] { RenameBtnClick(); }));
     buttons->addWidget(MakeButton("CancelBtn", "Cancel", [this] { reject(); }));
 
-    const auto intro = Concat(nick, " is attempting to transfer the following file...");
+    const auto intro = ToShortName(nick) + " is attempting to transfer the following file...";
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(fontMetrics().height() / 2);
-    layout->addWidget(MakeLabel("NameLabel", ToQString(intro)), 0, Qt::AlignHCenter);
+    layout->addWidget(MakeLabel("NameLabel", intro), 0, Qt::AlignHCenter);
     layout->addWidget(fileNameLabel_, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
 

@@ -1,5 +1,7 @@
 #include "windows/transfer/dcc_get_window.h"
 
+#include "view/qt_text.h"
+
 #include <QLabel>
 
 namespace talvo {
@@ -16,7 +18,7 @@ TDCCGetWindow::TDCCGetWindow(TFileReceiver& receiver, QWidget* parent)
     : TTransferWindow(receiver, CaptionOf(receiver.Order()), parent) {
     const auto& order = receiver.Order();
     setObjectName("DCCGetWindow");
-    AddRow("Sender", "SenderName", order.Nick);
+    AddRow("Sender", "SenderName")->setText(ToShortName(order.Nick));
     AddRow("Address", "SenderIpLabel", order.Peer.Address);
     AddRow("Port", "SenderPortLabel", Concat(order.Peer.Port));
     AddRow("File", "FileNameLabel", receiver.ShownPath());

@@ -9,7 +9,7 @@ namespace talvo {
 TDCCSendWindow::TDCCSendWindow(TFileSender& sender, QWidget* parent)
     : TTransferWindow(sender, Concat("DCC SEND ", sender.OfferName(), " (", sender.Nick(), ')'), parent) {
     setObjectName("DCCSendWindow");
-    AddRow("Receiver", "SenderName", sender.Nick());
+    AddRow("Receiver", "SenderName")->setText(ToShortName(sender.Nick()));
     peerIpLabel_ = AddRow("Address", "PeerIpLabel");
     peerPortLabel_ = AddRow("Port", "PeerPortLabel");
     AddRow("File", "FileNameLabel", sender.OfferName());
