@@ -33,6 +33,10 @@ TChannelListPane::TChannelListPane(TSession& session, TChannelListDialog& filter
             [this] { header_->setText(QString("%1 Channels").arg(session_.ChannelList().Size())); });
 }
 
+int TChannelListPane::HeaderWidth() const {
+    return header_->sizeHint().width();
+}
+
 bool TChannelListPane::HasSelection() const {
     return channelList_->selectionModel()->hasSelection();
 }

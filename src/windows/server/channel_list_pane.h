@@ -20,6 +20,8 @@ class TChannelListPane : public QWidget {
 public:
     TChannelListPane(TSession& session, TChannelListDialog& filterDialog);
 
+    /// What the caption needs to be read in full.
+    int HeaderWidth() const;
     bool HasSelection() const;
     void JoinSelected() { ExecuteOnSelected("/JOIN "); }
     void Reload();

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QSplitter>
 
+#include <algorithm>
+
 namespace talvo {
 
 namespace {
@@ -116,7 +118,7 @@ void TServerWindow::BuildLayout() {
     splitter_->addWidget(messagePanel_);
     splitter_->addWidget(channelListPane_);
     splitter_->setStretchFactor(0, 1);
-    splitter_->setSizes({1, ChannelListWidth});
+    splitter_->setSizes({1, std::max(ChannelListWidth, channelListPane_->HeaderWidth())});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Margin, Margin, Margin, Margin);
