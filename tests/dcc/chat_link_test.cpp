@@ -44,9 +44,11 @@ TEST_F(ChatTest, AnOfferedChatCarriesLinesAndActionsBothWays) {
     shown.clear();
     peer.Send("hel");
     Settle();
-    peer.Send("lo\r\n\1ACTION waves\1\r\n\1ping 123\1\n");
+    peer.Send("lo\r\n\1ACTION waves\1\r\n\1ACTION\1\r\n\1ACTION \1\r\n\1ping 123\1\n");
     ASSERT_TRUE(Shows("[CTCP-PING] bob 123"));
-    EXPECT_THAT(shown, ElementsAre("<bob> hello", AllOf(HasSubstr("bob waves"), Not(HasSubstr("\1"))), _));
+    const auto empty = Concat(LineKind::Action, "bob ");
+    EXPECT_THAT(shown, ElementsAre("<bob> hello", AllOf(HasSubstr("bob waves"), Not(HasSubstr("\1"))), empty,
+                                   empty, _));
 
     Printed();
     chat->Close();

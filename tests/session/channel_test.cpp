@@ -92,6 +92,27 @@ TEST_F(ChannelTest, HighlightsAreMarked) {
                                      Concat(LineKind::Action, "ann waves"), Concat(Plain, ">   \2bold\2")));
 }
 
+TEST_F(ChannelTest, AnEmptyActionShowsTheNickAloneAndAnEmptyMessageNothing) {
+    settings.LogChannels = settings.LogPrivMsg = true;
+    Join("#den", "ann bob");
+    SetEvents({"ON ACTION:*:*:/MSG $nick acted"});
+    Receive(":ann!a@h PRIVMSG #den :\1ACTION\1\r\n:ann!a@h PRIVMSG me :\1ACTION \1");
+    EXPECT_THAT(Shown(), Contains(Concat(LineKind::Action, "ann ")).Times(2));
+    EXPECT_THAT(Sent(), ElementsAre("PRIVMSG ann :acted ", "PRIVMSG ann :acted "));
+
+    SetEvents({"ON TEXT:*:*:/MSG $nick spoke", "ON NOTICE:*:*:/MSG $nick noted"});
+    Receive(":bob!b@elsewhere PRIVMSG #den :\r\n:bob!b@elsewhere NOTICE #den :\r\n:cy!c@h PRIVMSG me :");
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(session.FindMessageWindow("cy"), nullptr);
+    EXPECT_EQ(Window("#den").NamesList().FindNick("bob")->Address, "");
+
+    for (auto* conversation : session.Conversations())
+        conversation->Log().SetLogging(false);
+    for (const char* log : {"#den.log", "ann.log"})
+        EXPECT_THAT(SplitLines(ReadFile(ProgramDirFile("", log)).Bytes), Contains("ann ")) << log;
+}
+
 TEST_F(ChannelTest, LongTextArrivesWholeAtItsOwnTarget) {
     auto& den = Join("#den", "ann");
     std::string text = "x";

@@ -109,7 +109,8 @@ void HandlePrivmsg(TSession& session, ServerLine& line) {
     const auto kind = line.Command == TCommandId::Notice ? MessageKind::Notice : MessageKind::Message;
     const auto message = HandleCtcp(session, {kind, line.SenderNick, line.SenderAddress, line.Text(),
                                               IsIgnored(session.Settings(), line)});
-    if (!message || message->Text.empty())
+    // An action says something even when it is empty: the nick alone.
+    if (!message || (message->Text.empty() && message->Kind != MessageKind::Action))
         return;
     if (EqualsIgnoreCase(target, session.Nick()))
         RoutePrivate(session, *message);
