@@ -121,10 +121,12 @@ TEST_F(OperatorTest, UsersAreProposedForAListOnce) {
 TEST_F(OperatorTest, TheBanListIsDeliveredOutsideTheParser) {
     StringList entries;
     QObject::connect(&Den(), &TConversation::BanListReceived, [&](const auto& list) { entries = list; });
-    Receive(":s 367 me #den *!*@h ann :x\r\n:s 368 me #den :End");
+    Receive(":s 367 me #den *!*@h ann :x\r\n:s 367 me #den *!*@bad.example\r\n:s 368 me #den :End");
     EXPECT_THAT(entries, IsEmpty());
     Settle();
-    EXPECT_THAT(entries, ElementsAre("*!*@h banned by ann on x"));
+    EXPECT_THAT(entries, ElementsAre("*!*@h banned by ann on x", "*!*@bad.example"));
+    Unban(Den(), {entries[1]});
+    EXPECT_THAT(Sent(), ElementsAre("MODE #den -b *!*@bad.example "));
 }
 
 } // namespace

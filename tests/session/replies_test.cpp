@@ -29,6 +29,8 @@ TEST_F(RepliesTest, ArePrintedInTheServerWindow) {
         {":s 353 me = #c :+bob\r\n:s 366 me #c :End",
          {Concat(InfoGray, "Names for #c"), Concat(InfoGray, "bob+"), "-"}},
         {":s 367 me #c *!*@h ann 86400", {Concat(InfoGray, "#c: *!*@h banned by ann on ", day)}},
+        {":s 367 me #c *!*@h ann", {Concat(InfoGray, "#c: *!*@h banned by ann")}},
+        {":s 367 me #c *!*@bad.example", {Concat(InfoGray, "#c: *!*@bad.example")}},
         {":s 474 me #c :No", {Concat(Error, "#c :No (+b)  [ You have been banned ]"), "-"}},
         {"error :Closing", {Concat(Error, ":Closing"), "-"}},
         {":s cap * LS", {Concat(Error, " ***INTERNAL*** UnImplemented Command: [CAP][0]"), "* LS"}},

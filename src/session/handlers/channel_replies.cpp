@@ -87,7 +87,12 @@ void HandleBanListReply(TSession& session, ServerLine& line) {
     const auto name = ChannelOf(line);
     const auto mask = line.NextWord();
     const auto setter = line.NextWord();
-    const auto entry = Concat(mask, " banned by ", setter, " on ", NextTime(line));
+    // Some servers tell the mask alone, or leave out the time.
+    auto entry = std::string(mask);
+    if (!setter.empty())
+        entry += Concat(" banned by ", setter);
+    if (const auto time = NextTime(line); !setter.empty() && !time.empty())
+        entry += Concat(" on ", time);
     if (auto* channel = session.FindMessageWindow(name))
         ProcessChannelEvent(*channel, ChannelEvent::BanListEntry, {}, entry);
     else
