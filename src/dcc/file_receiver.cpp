@@ -21,7 +21,8 @@ constexpr std::chrono::seconds WaitWhenNothingIsMissing(10);
 
 TFileReceiver::TFileReceiver(TSession& session, TReceiveOrder order, QObject* parent)
     : TTransfer(session, order.Nick, parent), order_(std::move(order)),
-      silenceTimer_(WaitWhenNothingIsMissing, [this] { Finish(Outcome::Completed, Afterwards::Dismiss); }) {
+      silenceTimer_(WaitWhenNothingIsMissing, [this] { Finish(Outcome::Completed, Afterwards::Dismiss); }),
+      senderTimer_({}, [this] { CheckSenderSilence(); }) {
     progress_.Peer = order_.Peer;
     progress_.FileSize = order_.FileSize;
     connect(&socket_, &TClientSocket::Info, this, [this](TSockInfo state) { progress_.State = state; });
@@ -78,21 +79,38 @@ void TFileReceiver::ResumeAccepted(std::int64_t position) {
 void TFileReceiver::StartReceive() {
     started_ = true;
     silenceTimer_.SetEnabled(false);
-    const auto timeOut = TextToNumber(session_.Settings().DccFileTimeOut, DefaultTimeOutSeconds);
-    socket_.Open(order_.Peer.Address, order_.Peer.Port, std::chrono::seconds(timeOut));
+    const std::chrono::seconds timeOut(
+        TextToNumber(session_.Settings().DccFileTimeOut, DefaultTimeOutSeconds));
+    // The time-out that bounds the connect also bounds every wait for the sender's next bytes.
+    senderTimeOut_ = std::min<Milliseconds>(timeOut, std::chrono::hours(24));
+    socket_.Open(order_.Peer.Address, order_.Peer.Port, timeOut);
+}
+
+void TFileReceiver::CheckSenderSilence() {
+    // A read only notes the time, so that a fast transfer does not restart the timer for every block.
+    if (HasEverything())
+        return senderTimer_.SetEnabled(false);
+    const auto quiet = ClockNow() - lastHeard_;
+    if (quiet >= senderTimeOut_)
+        return Fail("Connection Timed Out", Afterwards::KeepShowing);
+    senderTimer_.SetInterval(senderTimeOut_ - quiet);
 }
 
 void TFileReceiver::OnConnected() {
     // The sender may resume earlier than asked. The rest is given up only now that it has answered.
     if (::ftruncate(dataFile_.Number(), progress_.Position) != 0)
         return Fail(WriteError(), Afterwards::Dismiss);
+    lastHeard_ = ClockNow();
+    senderTimer_.SetInterval(senderTimeOut_);
+    senderTimer_.SetEnabled(senderTimeOut_ > Milliseconds(0) && !HasEverything());
     if (HasEverything())
         Advance();
 }
 
 void TFileReceiver::OnRead(std::string_view bytes) {
+    lastHeard_ = ClockNow();
     if (!progress_.StartTime) {
-        progress_.StartTime = ClockNow();
+        progress_.StartTime = lastHeard_;
         progress_.State = TSockInfo::Reading;
     }
     if (order_.FileSize && std::ssize(bytes) > *order_.FileSize - progress_.Position)
@@ -135,6 +153,7 @@ std::string TFileReceiver::WriteError() const {
 
 void TFileReceiver::CloseFileAndSockets() {
     silenceTimer_.SetEnabled(false);
+    senderTimer_.SetEnabled(false);
     dataFile_.Close();
     socket_.Close();
 }

@@ -44,6 +44,7 @@ private:
     void OnConnected();
     void OnRead(std::string_view bytes);
     void OnDisconnected(const std::string& error);
+    void CheckSenderSilence();
     void Advance();
     void Acknowledge();
     bool HasEverything() const { return progress_.Position == order_.FileSize; }
@@ -56,6 +57,9 @@ private:
     TDescriptor dataFile_;
     TClientSocket socket_;
     TTimer silenceTimer_;
+    TTimer senderTimer_; ///< ends a transfer whose sender has fallen silent
+    Milliseconds senderTimeOut_{};
+    Milliseconds lastHeard_{};
     std::optional<std::int64_t> lastAck_;
     bool started_ = false;
 };

@@ -54,6 +54,25 @@ TEST_F(ReceiverTest, WithoutASizeReadsUntilTheSenderCloses) {
     EXPECT_TRUE(Ends("failed!"));
 }
 
+TEST_F(ReceiverTest, TimesOutASenderThatFallsSilentButNotASlowOne) {
+    using namespace std::chrono_literals;
+    Offer("10");
+    ASSERT_TRUE(peer.Accept());
+    peer.Send("0123");
+    EXPECT_EQ(peer.WaitForBytes(4), Ack(4));
+    clock.Advance(20s);
+    peer.Send("45");
+    EXPECT_EQ(peer.WaitForBytes(4), Ack(6));
+    clock.Advance(29s);
+    EXPECT_THAT(Printed(), IsEmpty());
+
+    clock.Advance(1s);
+    EXPECT_THAT(Printed(),
+                ElementsAre(Concat(LineKind::Error, "Connection Timed Out"), EndsWith("failed!"), "-"));
+    EXPECT_TRUE(WaitUntil([&] { return !peer.IsConnected(); }));
+    EXPECT_EQ(ReadFile(target).Bytes, "012345");
+}
+
 TEST_F(ReceiverTest, FailsOnTooLittleTooMuchOrNoSender) {
     for (const auto* bytes : {"123", "123456"}) {
         Offer("5");
