@@ -7,6 +7,7 @@
 #include "platform/retire.h"
 #include "view/controls.h"
 #include "view/dialogs.h"
+#include "view/path_combo_box.h"
 #include "view/qt_text.h"
 
 #include <QBuffer>
@@ -61,7 +62,7 @@ std::string EncodePhoto(const QImage& photo) {
 TBioDialog::TBioDialog(QWidget* parent, Mode mode)
     : QDialog(parent, Qt::WindowStaysOnTopHint), mode_(mode),
       bioMemo_(Named<QPlainTextEdit>("BioMemo", BlankCard)),
-      fileListCombo_(Named<QComboBox>("FileListCombo", this)) {
+      fileListCombo_(Named<TPathComboBox>("FileListCombo", this)) {
     setObjectName("BioDialog");
     setWindowTitle("Bio");
     setWindowFlag(Qt::WindowMinimizeButtonHint);

@@ -3,9 +3,13 @@
 #include "platform/folders.h"
 #include "support/dialog_driver.h"
 #include "tools/bio_dialog.h"
+#include "view/path_combo_box.h"
+#include "view/qt_text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +74,22 @@ TEST(BioDialog, ADamagedCardChangesNothing) {
         ChooseNextCard(viewer);
         EXPECT_EQ(Text(viewer), "sound");
     }
+}
+
+TEST(BioDialog, ALongCardNameKeepsItsEndInView) {
+    const QString name = "thecardofsomeonewithaverylongnicknameindeedfromthenetwork.bio";
+    ASSERT_TRUE(SaveBioCard(ProgramDirFile({}, ToBytes(name)), {{"hello"}}));
+    TBioDialog viewer(nullptr, TBioDialog::Mode::Viewer);
+    viewer.show();
+    viewer.OpenCard({});
+    auto& box = Control<TPathComboBox>(viewer, "FileListCombo");
+    box.resize(box.fontMetrics().horizontalAdvance("…thenetwork.bio") + box.height() * 2, box.height());
+    EXPECT_THAT(ToBytes(box.ShownText()),
+                testing::AllOf(testing::Ne(ToBytes(name)), testing::EndsWith("network.bio")));
+
+    QHelpEvent hover(QEvent::ToolTip, {1, 1}, box.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&box, &hover);
+    EXPECT_EQ(box.toolTip(), name);
 }
 
 } // namespace

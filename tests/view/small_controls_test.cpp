@@ -1,15 +1,22 @@
 #include "view/digital_panel.h"
+#include "view/path_label.h"
+#include "view/qt_text.h"
 #include "view/slider.h"
 #include "view/tab_list_box.h"
 
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <gmock/gmock.h>
 
 namespace talvo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST(SliderTest, ReportsEachChangeOfTheClampedValue) {
     TSlider slider;
@@ -92,6 +99,40 @@ TEST(TabListBoxTest, StopsFollowTheWidthAndEndAtZero) {
     EXPECT_THAT(box.TabStops(), ElementsAre(70));
     box.SetTabPercentages("0, 50");
     EXPECT_THAT(box.TabStops(), IsEmpty());
+}
+
+TEST(PathLabelTest, TheLastNameStaysInViewAtAnyWidth) {
+    const std::string path = "/home/anna/Downloads/photos from the trip to the mountains/day two";
+    TPathLabel label;
+    label.SetPath(path);
+    EXPECT_EQ(ToBytes(label.text()), path);
+    EXPECT_EQ(ToBytes(label.toolTip()), path);
+
+    const auto metrics = label.fontMetrics();
+    const auto roomFor = [&](std::string_view text) { return metrics.horizontalAdvance(ToQString(text)); };
+    const struct {
+        int Room;
+        testing::Matcher<std::string> Shown;
+    } cases[] = {
+        {roomFor(path), path},
+        {roomFor("/home/anna/Dow…/day two"),
+         AllOf(StartsWith("/home/"), HasSubstr("…"), EndsWith("s/day two"))},
+        {roomFor("/h…/day two"), AllOf(StartsWith("/"), HasSubstr("…"), EndsWith("/day two"))},
+        {roomFor("…y two"), AllOf(StartsWith("…"), EndsWith("y two"))},
+        {0, ""},
+    };
+    const int edges = 2 * label.margin();
+    for (const auto& [room, shown] : cases) {
+        label.resize(room + edges, label.height());
+        EXPECT_THAT(ToBytes(label.ShownText()), shown) << room;
+        EXPECT_LE(metrics.horizontalAdvance(label.ShownText()), room) << room;
+    }
+}
+
+TEST(PathLabelTest, ATooltipShowsMarkupAsText) {
+    TPathLabel label;
+    label.SetPath("/tmp/<b>bold</b>.txt");
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(label.toolTip()).toPlainText(), "/tmp/<b>bold</b>.txt");
 }
 
 } // namespace

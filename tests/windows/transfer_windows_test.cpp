@@ -1,7 +1,13 @@
 #include "support/dcc_fixture.h"
 #include "support/dialog_driver.h"
+#include "view/path_label.h"
 #include "view/qt_text.h"
+#include "windows/connection/connection_dialog.h"
+#include "windows/options/options_dialog.h"
+#include "windows/transfer/dcc_confirm_window.h"
 #include "windows/transfer/dcc_file_window.h"
+#include "windows/transfer/dcc_get_window.h"
+#include "windows/transfer/dcc_send_window.h"
 #include "windows/transfer/transfer_window.h"
 #include "windows/transfer/transfer_windows.h"
 
@@ -13,6 +19,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 
 namespace talvo {
@@ -71,6 +78,7 @@ TEST_F(TransferWindowsTest, RenamingToAnExistingFileAllowsResuming) {
     user.Expect([](QDialog& confirm) {
         EXPECT_FALSE(Control(confirm, "ResumeBtn").isEnabled());
         Press(confirm, "RenameBtn");
+        EXPECT_EQ(LabelText(confirm, "FileNameLabel"), FullPath("part.bin"));
         Press(confirm, "ResumeBtn");
     });
     user.Expect([](QDialog& dialog) {
@@ -82,6 +90,25 @@ TEST_F(TransferWindowsTest, RenamingToAnExistingFileAllowsResuming) {
     const auto answer = windows.ConfirmFile("bob", DataFile("a.bin"));
     EXPECT_EQ(answer.Choice, FileChoice::Resume);
     EXPECT_EQ(answer.TargetPath, FullPath("part.bin"));
+}
+
+TEST_F(TransferWindowsTest, AWholePathAfterRenamingKeepsTheQuestionOnTheScreen) {
+    const auto chosen = FullPath(Concat(std::string(30, 'f'), '/', std::string(60, 'n'), ".bin"));
+    user.Expect([&](QDialog& confirm) {
+        const auto area = confirm.screen()->availableGeometry();
+        confirm.move(area.right() - confirm.frameGeometry().width(), area.top());
+        Press(confirm, "RenameBtn");
+        Settle();
+        EXPECT_TRUE(area.contains(confirm.frameGeometry())) << "at " << confirm.frameGeometry().left();
+        EXPECT_THAT(ToBytes(Control<TPathLabel>(confirm, "FileNameLabel").ShownText()),
+                    EndsWith("nnnnn.bin"));
+        Press(confirm, "CancelBtn");
+    });
+    user.Expect([&](QDialog& dialog) {
+        Control<QLineEdit>(dialog, "fileNameEdit").setText(PathToQString(chosen));
+        dialog.accept();
+    });
+    windows.ConfirmFile("bob", DataFile("a.bin"));
 }
 
 class FileWindowTest : public TransferWindowsTest {
@@ -143,6 +170,54 @@ TEST_F(FileWindowTest, RemembersTheLast25Recipients) {
     std::erase(nicks, "n2");
     nicks.insert(nicks.begin(), {"n2", "new"});
     EXPECT_EQ(TIniFile(UtilityIniFile()).ReadIniList("DCCSentTo", "Name"), nicks);
+}
+
+TEST_F(FileWindowTest, EveryPathLabelKeepsTheLastNameInViewWhenNarrow) {
+    const auto folder = FullPath("photos from the trip to the mountains/day two");
+    ASSERT_TRUE(QDir().mkpath(PathToQString(folder)));
+    const auto picture = JoinPath(folder, "The Summit At Dawn, Seen From The Northern Ridge.jpg");
+    WriteFile(picture, "1");
+    QDir::setCurrent(PathToQString(folder));
+
+    TDCCFileWindow fileWindow;
+    fileWindow.ShowFileArea();
+    const TDCCConfirmWindow confirmWindow(nullptr, "bob", picture);
+    const TOptionsDialog optionsDialog(JoinPath(folder, "profile.ini"), nullptr);
+    const TConnectionDialog connectionDialog(nullptr);
+    Handle("bob", Concat("DCC SEND summit.jpg 2130706433 ", TLoopbackPeer().Listen()));
+    session.InterpretCommand(Concat("/DCC SEND bob ", picture));
+    ASSERT_TRUE(WaitUntil([&] { return serverWindow.findChild<TDCCSendWindow*>(); }));
+
+    const struct {
+        const QWidget* Window;
+        const char* Label;
+        std::string Path;
+        std::string Last; ///< what must stay in view
+    } cases[] = {
+        {&fileWindow, "DirLabel", folder, "/day two"},
+        {&confirmWindow, "FileNameLabel", std::string(FileNamePart(picture)), "Northern Ridge.jpg"},
+        {serverWindow.findChild<TDCCGetWindow*>(), "FileNameLabel", LowerCase(DataFile("summit.jpg")),
+         "/summit.jpg"},
+        {serverWindow.findChild<TDCCSendWindow*>(), "FileNameLabel",
+         "the_summit_at_dawn,_seen_from_the_northern_ridge.jpg", "northern_ridge.jpg"},
+        {&optionsDialog, "ProfileNamePanel", JoinPath(folder, "profile.ini"), "/profile.ini"},
+        {&connectionDialog, "ProfileNameStatic", DefaultProfileFile(), "/TALVO.INI"},
+    };
+    for (const auto& [window, name, path, last] : cases) {
+        ASSERT_TRUE(window) << name;
+        auto& label = Control<TPathLabel>(*window, name);
+        EXPECT_EQ(ToBytes(label.text()), path) << name;
+        EXPECT_EQ(ToBytes(label.toolTip()), path) << name;
+
+        const auto metrics = label.fontMetrics();
+        const int room =
+            metrics.horizontalAdvance(QChar(0x2026) + ToQString(last)) + metrics.averageCharWidth() * 4;
+        label.resize(room + label.width() - label.contentsRect().width() + 2 * label.margin(),
+                     label.height());
+        const auto shown = label.ShownText();
+        EXPECT_THAT(ToBytes(shown), AllOf(Not(path), EndsWith(last))) << name;
+        EXPECT_LE(metrics.horizontalAdvance(shown), room) << name;
+    }
 }
 
 } // namespace

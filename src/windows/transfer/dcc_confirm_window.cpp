@@ -3,15 +3,25 @@
 #include "base/file_names.h"
 #include "platform/files.h"
 #include "view/controls.h"
+#include "view/path_label.h"
 #include "view/qt_text.h"
 
 #include <QFileDialog>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace talvo {
+namespace {
+
+/// A longer name would make the window too wide for the screen in a large font.
+constexpr int LongestShownPath = 80;
+
+} // namespace
 
 TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, const std::string& targetPath)
     : QDialog(parent, Qt::WindowStaysOnTopHint), answer_{FileChoice::Cancel, targetPath},
-      fileNameLabel_(MakeLabel("FileNameLabel", ToQString(FileNamePart(targetPath)))),
+      fileNameLabel_(Named<TPathLabel>("FileNameLabel")),
       resumeBtn_(MakeButton("ResumeBtn", "&Resume", [this] { Choose(FileChoice::Resume); })) {
     setObjectName("DCCConfirmWindow");
     setWindowTitle("Confirm DCC Transaction");
@@ -19,6 +29,9 @@ TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, con
     auto bold = fileNameLabel_->font();
     bold.setBold(true);
     fileNameLabel_->setFont(bold);
+    fileNameLabel_->setAlignment(Qt::AlignCenter);
+    fileNameLabel_->GrowUpTo(LongestShownPath);
+    fileNameLabel_->SetPath(FileNamePart(targetPath));
     resumeBtn_->setEnabled(FileExists(targetPath));
 
     auto* acceptBtn = MakeButton("AcceptBtn", "&Accept", [this] { Choose(FileChoice::Accept); });
@@ -33,7 +46,7 @@ TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, con
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(fontMetrics().height() / 2);
     layout->addWidget(MakeLabel("NameLabel", intro), 0, Qt::AlignHCenter);
-    layout->addWidget(fileNameLabel_, 0, Qt::AlignHCenter);
+    layout->addWidget(fileNameLabel_);
     layout->addLayout(buttons);
 
     acceptBtn->setDefault(true);
@@ -55,8 +68,21 @@ void TDCCConfirmWindow::RenameBtnClick() {
     if (!chosen)
         return;
     answer_.TargetPath = *chosen;
-    fileNameLabel_->setText(ToQString(*chosen));
+    fileNameLabel_->SetPath(*chosen);
     resumeBtn_->setEnabled(FileExists(*chosen));
+    KeepOnScreen();
+}
+
+void TDCCConfirmWindow::KeepOnScreen() {
+    // A whole path can make the window much wider than the file's name did: it grows about its centre,
+    // and no further than the screen's edges.
+    const auto centre = frameGeometry().center();
+    layout()->activate();
+    auto frame = frameGeometry();
+    frame.moveCenter(centre);
+    const auto area = screen()->availableGeometry();
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    move(frame.topLeft());
 }
 
 std::optional<std::string> RenameTargetFile(QWidget* parent, const std::string& path) {

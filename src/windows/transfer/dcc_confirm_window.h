@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace talvo {
+
+class TPathLabel;
 
 class TDCCConfirmWindow : public QDialog {
     Q_OBJECT
@@ -21,9 +21,10 @@ public:
 private:
     void Choose(FileChoice choice);
     void RenameBtnClick();
+    void KeepOnScreen();
 
     TFileAnswer answer_;
-    QLabel* fileNameLabel_;
+    TPathLabel* fileNameLabel_;
     QPushButton* resumeBtn_;
 };
 

@@ -21,7 +21,7 @@ TDCCGetWindow::TDCCGetWindow(TFileReceiver& receiver, QWidget* parent)
     AddRow("Sender", "SenderName")->setText(ToShortName(order.Nick));
     AddRow("Address", "SenderIpLabel", order.Peer.Address);
     AddRow("Port", "SenderPortLabel", Concat(order.Peer.Port));
-    AddRow("File", "FileNameLabel", receiver.ShownPath());
+    AddPathRow("File", "FileNameLabel", receiver.ShownPath());
     AddRow("Size", "FileSizeLabel", order.FileSize ? Concat(*order.FileSize) : "");
     receivedLabel_ = AddRow("Bytes received", "ReceivedLabel");
     AddPaceRows();

@@ -12,7 +12,7 @@ TDCCSendWindow::TDCCSendWindow(TFileSender& sender, QWidget* parent)
     AddRow("Receiver", "SenderName")->setText(ToShortName(sender.Nick()));
     peerIpLabel_ = AddRow("Address", "PeerIpLabel");
     peerPortLabel_ = AddRow("Port", "PeerPortLabel");
-    AddRow("File", "FileNameLabel", sender.OfferName());
+    AddPathRow("File", "FileNameLabel", sender.OfferName());
     AddRow("Size", "FileSizeLabel", Concat(sender.Progress().FileSize.value_or(0)));
     bytesSentLabel_ = AddRow("Bytes sent", "BytesSentLabel");
     bytesAcknowledgedLabel_ = AddRow("Acknowledged", "BytesAcknowledgedLabel");

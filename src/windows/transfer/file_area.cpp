@@ -3,6 +3,7 @@
 #include "base/file_names.h"
 #include "platform/files.h"
 #include "view/controls.h"
+#include "view/path_label.h"
 #include "view/qt_text.h"
 
 #include <QComboBox>
@@ -84,14 +85,13 @@ public:
 TFileArea::TFileArea(QWidget* parent)
     : QWidget(parent), mask_(AllFiles), maskedit_(Named<QLineEdit>("Maskedit", ToQString(AllFiles))),
       fileListBox_(Named<TFileListBox>("FileListBox")), fileSizeLabel_(MakeLabel("FileSizeLabel", {})),
-      dirLabel_(MakeLabel("DirLabel", {})), directoryListBox_(Named<QListWidget>("DirectoryListBox1")),
+      dirLabel_(Named<TPathLabel>("DirLabel")), directoryListBox_(Named<QListWidget>("DirectoryListBox1")),
       driveComboBox_(Named<QComboBox>("DriveComboBox1")) {
     setObjectName("FileAreaPanel");
     fileListBox_->setDragDropMode(QAbstractItemView::DragOnly);
     fileListBox_->setUniformItemSizes(true);
     fileListBox_->setIconSize(QSize(1, 1) * style()->pixelMetric(QStyle::PM_SmallIconSize));
     directoryListBox_->setItemDelegate(new TIndentingDelegate(this));
-    dirLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     driveComboBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* layout = new QGridLayout(this);
@@ -138,7 +138,7 @@ void TFileArea::SetDirectory(const fs::path& directory) {
     std::error_code error;
     if (const auto real = fs::canonical(directory, error); fs::is_directory(real, error))
         directory_ = real;
-    dirLabel_->setText(ToQString(directory_.native()));
+    dirLabel_->SetPath(directory_.native());
     ListDirectories();
     ListMatchingFiles();
     const QStorageInfo volume(PathToQString(directory_.native()));

@@ -14,6 +14,8 @@ class QListWidget;
 
 namespace talvo {
 
+class TPathLabel;
+
 /// Reads the disk only while it is shown.
 class TFileArea : public QWidget {
     Q_OBJECT
@@ -45,7 +47,7 @@ private:
     QLineEdit* maskedit_;
     QListWidget* fileListBox_;
     QLabel* fileSizeLabel_;
-    QLabel* dirLabel_;
+    TPathLabel* dirLabel_;
     QListWidget* directoryListBox_;
     QComboBox* driveComboBox_;
 };

@@ -4,6 +4,7 @@
 #include "platform/retire.h"
 #include "view/controls.h"
 #include "view/icons.h"
+#include "view/path_label.h"
 #include "view/qt_text.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr Milliseconds RefreshInterval(250);
 constexpr int NarrowestInCharacters = 56;
+/// A longer path would make the window too wide for the screen in a large font.
+constexpr int LongestShownPath = 80;
 constexpr int Percent = 100;
 
 } // namespace
@@ -55,6 +58,16 @@ void TTransferWindow::Open(Opening opening) {
 
 QLabel* TTransferWindow::AddRow(const QString& caption, const char* name, std::string_view text) {
     auto* label = MakeLabel(name, ToQString(text));
+    rows_->addRow(caption, label);
+    return label;
+}
+
+TPathLabel* TTransferWindow::AddPathRow(const QString& caption, const char* name, std::string_view path) {
+    auto* label = Named<TPathLabel>(name);
+    // Lined up with the other rows, which have no margin.
+    label->setMargin(0);
+    label->GrowUpTo(LongestShownPath);
+    label->SetPath(path);
     rows_->addRow(caption, label);
     return label;
 }

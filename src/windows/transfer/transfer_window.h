@@ -12,6 +12,8 @@ class QProgressBar;
 
 namespace talvo {
 
+class TPathLabel;
+
 /// Closing it cancels the transfer.
 class TTransferWindow : public QWidget {
     Q_OBJECT
@@ -25,6 +27,7 @@ protected:
     TTransferWindow(TTransfer& transfer, std::string_view caption, QWidget* parent);
 
     QLabel* AddRow(const QString& caption, const char* name, std::string_view text = {});
+    TPathLabel* AddPathRow(const QString& caption, const char* name, std::string_view path);
     /// The rate, the time left and the state.
     void AddPaceRows();
     virtual void ShowProgress(const TProgress& progress) = 0;
