@@ -5,10 +5,24 @@
 #include "tools/ident/ident_server_form.h"
 #include "view/text_scroller.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace talvo {
 namespace {
+
+/// Whether the edit shows all of its text, none of it scrolled out of view.
+bool ShowsWhole(QLineEdit& edit) {
+    const auto cursorAt = [&](qsizetype position) {
+        edit.setCursorPosition(static_cast<int>(position));
+        edit.grab(); // an edit scrolls its text as it paints
+        return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int end = cursorAt(edit.text().size());
+    return end - cursorAt(0) >= edit.fontMetrics().horizontalAdvance(edit.text()) - 1;
+}
 
 class IdentTest : public testing::Test {
 protected:
@@ -65,6 +79,28 @@ TEST_F(IdentTest, APortInUseIsReportedAndTheServerStaysInactive) {
     Settle();
     EXPECT_FALSE(Control<QCheckBox>(form, "ActiveChkBox").isChecked());
     EXPECT_TRUE(Control(form, "PortEdit").isEnabled());
+}
+
+TEST_F(IdentTest, EveryFieldShowsItsWholeValueInAnyFont) {
+    Configure("ident=abcdefghijklmnopqrst\nsystem=WWWWWWWWWWWWWWWWWWWW\n");
+    const auto desktopFont = QApplication::font();
+    for (const int points : {desktopFont.pointSize(), 18}) {
+        auto font = desktopFont;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        TIdentServerForm form;
+        form.show();
+        Settle();
+        for (const auto* name : {"IdentEdit", "SystemEdit", "PortEdit"})
+            EXPECT_TRUE(ShowsWhole(Control<QLineEdit>(form, name))) << name << " at " << points << " pt";
+
+        auto& typed = Control<QLineEdit>(form, "PortEdit");
+        typed.clear();
+        QTest::keyClicks(&typed, QString(20, 'M'));
+        Settle();
+        EXPECT_TRUE(ShowsWhole(typed)) << "typed at " << points << " pt";
+    }
+    QApplication::setFont(desktopFont);
 }
 
 TEST_F(IdentTest, IdleConnectionsCannotPileUp) {

@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace talvo {
 namespace {
@@ -18,13 +21,47 @@ constexpr std::string_view Section = "Ident";
 constexpr std::uint16_t IdentPort = 113;
 constexpr int LongestValue = 20;
 
+QString OrdinaryValue() {
+    return {LongestValue, 'x'};
+}
+
+/// An edit that is always as wide as its whole value: the id that the server answers with must be seen
+/// whole. It is never narrower than a value of ordinary characters.
+class TWholeValueEdit : public QLineEdit {
+public:
+    TWholeValueEdit(const QString& text, const QString& sample) : QLineEdit(text), sample_(sample) {
+        connect(this, &QLineEdit::textChanged, this, &QWidget::updateGeometry);
+    }
+
+    QSize sizeHint() const override {
+        // Qt's own room on either side of the text, and the cursor.
+        constexpr int TextPadding = 2 * 2 + 1;
+        const auto metrics = fontMetrics();
+        const auto margins = contentsMargins() + textMargins();
+        const int textWidth = std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(sample_));
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const auto size = QLineEdit::sizeHint();
+        const QSize contents(textWidth + TextPadding + margins.left() + margins.right(), size.height());
+        return {style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this).width(),
+                size.height()};
+    }
+
+    QSize minimumSizeHint() const override {
+        return {sizeHint().width(), QLineEdit::minimumSizeHint().height()};
+    }
+
+private:
+    QString sample_;
+};
+
 } // namespace
 
 TIdentServerForm::TIdentServerForm(QWidget* parent)
     : CaptionBarToolWindow("IdentServerForm", "Ident Server", parent), ini_(ConfigFile("tident.ini")),
-      port_(IdentPort), identEdit_(LoadEdit("IdentEdit", "ident", "ident")),
-      systemEdit_(LoadEdit("SystemEdit", "system", "UNIX")),
-      portEdit_(LoadEdit("PortEdit", "port", Concat(IdentPort))),
+      port_(IdentPort), identEdit_(LoadEdit("IdentEdit", "ident", "ident", OrdinaryValue())),
+      systemEdit_(LoadEdit("SystemEdit", "system", "UNIX", OrdinaryValue())),
+      portEdit_(LoadEdit("PortEdit", "port", Concat(IdentPort), "65535")),
       activeChkBox_(Named<QCheckBox>("ActiveChkBox", "Active")) {
     auto* log = new TTextScroller;
     log->SetShowIcons(true);
@@ -54,9 +91,9 @@ TStatus TIdentServerForm::SaveSettings() {
     return ini_.Save();
 }
 
-QLineEdit* TIdentServerForm::LoadEdit(const char* name, std::string_view key,
-                                      std::string_view fallback) const {
-    auto* edit = Named<QLineEdit>(name, ToQString(ini_.ReadString(Section, key, fallback)));
+QLineEdit* TIdentServerForm::LoadEdit(const char* name, std::string_view key, std::string_view fallback,
+                                      const QString& sample) const {
+    auto* edit = Named<TWholeValueEdit>(name, ToQString(ini_.ReadString(Section, key, fallback)), sample);
     edit->setMaxLength(LongestValue);
     return edit;
 }

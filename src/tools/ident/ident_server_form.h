@@ -20,7 +20,9 @@ public:
     TStatus SaveSettings();
 
 private:
-    QLineEdit* LoadEdit(const char* name, std::string_view key, std::string_view fallback) const;
+    /// The edit is never narrower than `sample`, and grows to show a wider value whole.
+    QLineEdit* LoadEdit(const char* name, std::string_view key, std::string_view fallback,
+                        const QString& sample) const;
     void StartServer();
     void StopServer();
     void EnableEdits(bool enabled);
