@@ -73,6 +73,23 @@ TEST_F(ReceiverTest, TimesOutASenderThatFallsSilentButNotASlowOne) {
     EXPECT_EQ(ReadFile(target).Bytes, "012345");
 }
 
+TEST_F(ReceiverTest, OnlyATimeOutOfNoneWaitsForASilentSender) {
+    using namespace std::chrono_literals;
+    const std::tuple<const char*, const char*, bool> cases[] = {{"0", "10", false}, {"30", "", true}};
+    for (const auto& [timeOut, size, timesOut] : cases) {
+        settings.DccFileTimeOut = timeOut;
+        Offer(size);
+        ASSERT_TRUE(peer.Accept());
+        peer.Send("0123");
+        EXPECT_EQ(peer.WaitForBytes(4), Ack(4));
+        clock.Advance(100s);
+        EXPECT_EQ(std::ranges::count(Printed(), Concat(LineKind::Error, "Connection Timed Out")), timesOut)
+            << timeOut;
+        dcc.findChildren<TFileReceiver*>().back()->Cancel();
+        peer.Close();
+    }
+}
+
 TEST_F(ReceiverTest, FailsOnTooLittleTooMuchOrNoSender) {
     for (const auto* bytes : {"123", "123456"}) {
         Offer("5");
