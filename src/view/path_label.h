@@ -1,4 +1,4 @@
-// A label for a file's path, which gives up the middle of a long one rather than widen its dialog.
+// A label for a file's path, which keeps the last name of a long one in view and gives up what comes before.
 #pragma once
 
 #include <QLabel>

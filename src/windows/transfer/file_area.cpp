@@ -3,6 +3,7 @@
 #include "base/file_names.h"
 #include "platform/files.h"
 #include "view/controls.h"
+#include "view/path_combo_box.h"
 #include "view/path_label.h"
 #include "view/qt_text.h"
 
@@ -39,6 +40,7 @@ QListWidgetItem* AddPathItem(QListWidget* list, const QIcon& icon, const fs::pat
     const auto name = path.has_filename() ? path.filename() : path;
     auto* item = new QListWidgetItem(icon, ToQString(name.native()), list);
     item->setData(PathRole, PathToQString(path.native()));
+    item->setToolTip(PlainToolTip(item->text()));
     return item;
 }
 
@@ -78,6 +80,12 @@ public:
         indented.rect.adjust(index.data(DepthRole).toInt() * IndentPerLevel, 0, 0, 0);
         QStyledItemDelegate::paint(painter, indented, index);
     }
+
+    // So that the list can be scrolled far enough to show the whole of an indented name.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) +
+               QSize(index.data(DepthRole).toInt() * IndentPerLevel, 0);
+    }
 };
 
 } // namespace
@@ -86,12 +94,15 @@ TFileArea::TFileArea(QWidget* parent)
     : QWidget(parent), mask_(AllFiles), maskedit_(Named<QLineEdit>("Maskedit", ToQString(AllFiles))),
       fileListBox_(Named<TFileListBox>("FileListBox")), fileSizeLabel_(MakeLabel("FileSizeLabel", {})),
       dirLabel_(Named<TPathLabel>("DirLabel")), directoryListBox_(Named<QListWidget>("DirectoryListBox1")),
-      driveComboBox_(Named<QComboBox>("DriveComboBox1")) {
+      driveComboBox_(Named<TPathComboBox>("DriveComboBox1")) {
     setObjectName("FileAreaPanel");
     fileListBox_->setDragDropMode(QAbstractItemView::DragOnly);
     fileListBox_->setUniformItemSizes(true);
     fileListBox_->setIconSize(QSize(1, 1) * style()->pixelMetric(QStyle::PM_SmallIconSize));
     directoryListBox_->setItemDelegate(new TIndentingDelegate(this));
+    // A long name keeps its end, which tells files and folders that begin alike apart.
+    fileListBox_->setTextElideMode(Qt::ElideMiddle);
+    directoryListBox_->setTextElideMode(Qt::ElideMiddle);
     driveComboBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* layout = new QGridLayout(this);
