@@ -1,8 +1,10 @@
+#include "base/file_names.h"
 #include "support/dialog_driver.h"
 #include "tools/media/irc_media_player.h"
 #include "tools/media/wave_player.h"
 #include "tools/recorded_session.h"
 #include "view/digital_panel.h"
+#include "view/qt_text.h"
 #include "view/slider.h"
 
 #include <QLabel>
@@ -69,6 +71,20 @@ TEST_F(MediaPanelTest, ShowsWhatPlaysAndCountsDown) {
     player->At = 120s;
     clock.Advance(1s);
     EXPECT_EQ(Status() + Time(), " Playing   0:06");
+}
+
+TEST_F(MediaPanelTest, ALongNameKeepsItsEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/sounds/Tune_Number_17.mi", " tune_number_17.mi"},
+        {"/sounds/My Favourite Song Of 2024.MID", "..song of 2024.mid"},
+        {"/sounds/Ünïcödé Fänfäre Nümber 2.wav", "..äre nümber 2.wav"},
+    };
+    for (const auto& [path, shown] : cases) {
+        panel.PlayFile("Ann", path, false);
+        EXPECT_EQ(Shown("FileNamePanel"), shown);
+        EXPECT_EQ(Control<TDigitalPanel>(panel, "FileNamePanel").toolTip(),
+                  ToQString(LowerCase(FileNamePart(path))));
+    }
 }
 
 TEST_F(MediaPanelTest, ASecondFileReplacesTheFirstUnlessOverlapIsForbidden) {

@@ -3,9 +3,12 @@
 #include "base/file_names.h"
 #include "base/text.h"
 #include "base/times.h"
+#include "base/utf8.h"
 #include "tools/glyph_button.h"
 #include "view/controls.h"
 #include "view/digital_panel.h"
+#include "view/path_label.h"
+#include "view/qt_text.h"
 #include "view/slider.h"
 
 #include <algorithm>
@@ -69,6 +72,18 @@ std::string MinutesText(std::int64_t minutes) {
     return std::string(MinuteCells - digits.size(), ' ') + digits;
 }
 
+/// A blank and the name. A name too long for the panel keeps its end, which tells tunes that begin alike
+/// apart, behind two dots that show where it was cut.
+std::string NameCaption(std::string_view name) {
+    constexpr std::string_view CutMark = "..";
+    std::vector<std::size_t> starts;
+    for (std::string_view rest = name; !rest.empty(); NextCharacter(rest))
+        starts.push_back(name.size() - rest.size());
+    if (starts.size() < NameCells)
+        return Concat(' ', name);
+    return Concat(CutMark, name.substr(starts[starts.size() - (NameCells - CutMark.size())]));
+}
+
 } // namespace
 
 TIrcMediaPlayer::TIrcMediaPlayer(QWidget* parent, std::unique_ptr<TMediaPlayer> player)
@@ -97,7 +112,9 @@ void TIrcMediaPlayer::PlayFile(std::string_view nick, const std::string& path, b
         return;
 
     refreshTimer_.SetEnabled(false);
-    fileNamePanel_->SetCaption(Concat(' ', LowerCase(FileNamePart(path))));
+    const auto name = LowerCase(FileNamePart(path));
+    fileNamePanel_->SetCaption(NameCaption(name));
+    fileNamePanel_->setToolTip(PlainToolTip(ToQString(name)));
     sendersNickPanel_->SetCaption(Concat(' ', nick));
     if (player_->Open(path)) {
         volumeControl_->SetValue(player_->Volume() / VolumeStep);
