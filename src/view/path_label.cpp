@@ -40,12 +40,13 @@ void TPathLabel::SetPath(std::string_view path) {
     setToolTip(PlainToolTip(text));
 }
 
-void TPathLabel::GrowUpTo(int characters) {
+void TPathLabel::GrowToPath() {
+    constexpr int LongestShownPath = 80;
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const auto margins = contentsMargins();
     const int edges = 2 * (frameWidth() + margin()) + margins.left() + margins.right();
     // In a large font, or on a small screen, the window must still fit on the screen.
-    setMaximumWidth(std::min(fontMetrics().averageCharWidth() * characters + edges,
+    setMaximumWidth(std::min(fontMetrics().averageCharWidth() * LongestShownPath + edges,
                              screen()->availableGeometry().width() * 3 / 4));
 }
 

@@ -25,9 +25,9 @@ public:
     void SetPath(std::string_view path);
 
     /// For a window that is as large as its contents: the label is as wide as its path, but no wider than
-    /// this many average characters or three quarters of the screen, and gives up the middle of a longer
-    /// one. It measures its present font and frame.
-    void GrowUpTo(int characters);
+    /// 80 average characters or three quarters of the screen, and gives up the middle of a longer one. It
+    /// measures its present font and frame.
+    void GrowToPath();
 
     /// The path as it is painted at the label's present width.
     QString ShownText() const;

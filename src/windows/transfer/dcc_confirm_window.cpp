@@ -12,12 +12,6 @@
 #include <algorithm>
 
 namespace talvo {
-namespace {
-
-/// A longer name would make the window too wide for the screen in a large font.
-constexpr int LongestShownPath = 80;
-
-} // namespace
 
 TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, const std::string& targetPath)
     : QDialog(parent, Qt::WindowStaysOnTopHint), answer_{FileChoice::Cancel, targetPath},
@@ -30,7 +24,7 @@ TDCCConfirmWindow::TDCCConfirmWindow(QWidget* parent, std::string_view nick, con
     bold.setBold(true);
     fileNameLabel_->setFont(bold);
     fileNameLabel_->setAlignment(Qt::AlignCenter);
-    fileNameLabel_->GrowUpTo(LongestShownPath);
+    fileNameLabel_->GrowToPath();
     fileNameLabel_->SetPath(FileNamePart(targetPath));
     resumeBtn_->setEnabled(FileExists(targetPath));
 

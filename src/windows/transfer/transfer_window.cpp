@@ -16,8 +16,6 @@ namespace {
 
 constexpr Milliseconds RefreshInterval(250);
 constexpr int NarrowestInCharacters = 56;
-/// A longer path would make the window too wide for the screen in a large font.
-constexpr int LongestShownPath = 80;
 constexpr int Percent = 100;
 
 } // namespace
@@ -66,7 +64,7 @@ TPathLabel* TTransferWindow::AddPathRow(const QString& caption, const char* name
     auto* label = Named<TPathLabel>(name);
     // Lined up with the other rows, which have no margin.
     label->setMargin(0);
-    label->GrowUpTo(LongestShownPath);
+    label->GrowToPath();
     label->SetPath(path);
     rows_->addRow(caption, label);
     return label;
